@@ -1,0 +1,137 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace railguard {
+
+namespace {
+
+std::optional<std::uint64_t> ParseCount(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseSeconds(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+struct ValueOption {
+    std::string_view name;
+    // Stores the value; returns an error text or empty.
+    std::function<std::string(std::string_view, Options&)> apply;
+};
+
+const std::vector<ValueOption>& valueOptions() {
+    static const std::vector<ValueOption> list = {
+        {"--seed",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto n = ParseCount(v);
+             if (!n) return "--seed expects a whole number from 0 up, got " + Quote(v);
+             o.seed = *n;
+             return {};
+         }},
+        {"--frames",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto n = ParseCount(v);
+             if (!n || *n == 0) return "--frames expects a whole number from 1 up, got " + Quote(v);
+             o.frames = *n;
+             return {};
+         }},
+        {"--seconds",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto s = ParseSeconds(v);
+             if (!s || *s <= 0.0) return "--seconds expects a number of seconds above 0, got " + Quote(v);
+             o.seconds = *s;
+             return {};
+         }},
+        {"--data-dir",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--data-dir expects a folder, got an empty value";
+             o.dataDir = std::filesystem::path(std::string(v));
+             return {};
+         }},
+    };
+    return list;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args) {
+    ParsedOptions result;
+    Options& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            o.version = true;
+            continue;
+        }
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+
+        const std::size_t eq = arg.find('=');
+        const std::string_view name = arg.substr(0, eq);
+        if (name == "--help" || name == "--version" || name == "--headless") {
+            result.error = std::string(name) + " takes no value";
+            return result;
+        }
+        const ValueOption* option = nullptr;
+        for (const ValueOption& candidate : valueOptions()) {
+            if (candidate.name == name) option = &candidate;
+        }
+        if (!option) {
+            result.error = arg.starts_with("-") ? "unknown option " + Quote(name) : "unexpected argument " + Quote(arg);
+            return result;
+        }
+        std::string_view value;
+        if (eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            result.error = std::string(name) + " needs a value";
+            return result;
+        }
+        if (std::string error = option->apply(value, o); !error.empty()) {
+            result.error = std::move(error);
+            return result;
+        }
+    }
+    if (o.frames && o.seconds) result.error = "--frames and --seconds cannot be used together";
+    return result;
+}
+
+std::string UsageText() {
+    return "Usage: railguard [options]\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help         show this help and exit\n"
+           "  --version          show the version and exit\n"
+           "  --headless         run without a window\n"
+           "  --seed N           seed of the random source (default 1)\n"
+           "  --frames N         stop after N frames\n"
+           "  --seconds S        stop after S seconds\n"
+           "  --data-dir DIR     folder for saved progress and settings\n"
+           "                     (default: $XDG_DATA_HOME/railguard or ~/.local/share/railguard)\n"
+           "\n"
+           "Exit codes: 0 done, 1 could not run, 2 bad command line.\n";
+}
+
+}  // namespace railguard

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace railguard {
+
+// Command line of the railguard executable.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> dataDir;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // one line naming what is wrong; empty when the line was good
+
+    bool ok() const { return error.empty(); }
+};
+
+// Parses the arguments after the program name. Accepts "--name value" and "--name=value".
+ParsedOptions ParseOptions(std::span<const std::string_view> args);
+
+std::string UsageText();
+
+}  // namespace railguard

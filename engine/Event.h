@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/Delegate.h"
+
+namespace engine {
+
+// Multicast event. Adding appends (the same handler added twice runs twice);
+// removing takes away one equal handler, the one added last, and removing an
+// absent handler does nothing. Raising calls the handlers in the order they were
+// added, on a snapshot: changes made by a handler apply from the next raise on.
+template <class... Args>
+class Event {
+public:
+    using Handler = Delegate<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    Event& operator+=(Handler handler) {
+        if (!handler) return *this;
+        auto next = std::make_shared<std::vector<Handler>>();
+        if (handlers_) {
+            next->reserve(handlers_->size() + 1);
+            // Members of destroyed objects can never run again; drop them here.
+            std::copy_if(handlers_->begin(), handlers_->end(), std::back_inserter(*next),
+                         [](const Handler& h) { return h.IsCallable(); });
+        }
+        next->push_back(std::move(handler));
+        handlers_ = std::move(next);
+        return *this;
+    }
+
+    Event& operator-=(const Handler& handler) {
+        if (!handlers_) return *this;
+        const auto found = std::find(handlers_->rbegin(), handlers_->rend(), handler);
+        if (found == handlers_->rend()) return *this;
+        auto next = std::make_shared<std::vector<Handler>>(*handlers_);
+        next->erase(next->begin() + (std::distance(found, handlers_->rend()) - 1));
+        handlers_ = std::move(next);
+        return *this;
+    }
+
+    void Raise(Args... args) const {
+        const std::shared_ptr<const std::vector<Handler>> snapshot = handlers_;
+        if (!snapshot) return;
+        for (const Handler& h : *snapshot) h(args...);
+    }
+    void operator()(Args... args) const { Raise(args...); }
+
+    bool IsEmpty() const { return !handlers_ || handlers_->empty(); }
+    std::size_t Count() const { return handlers_ ? handlers_->size() : 0; }
+    void Clear() { handlers_.reset(); }
+
+private:
+    std::shared_ptr<const std::vector<Handler>> handlers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/GameObject.h"
+
+#include "engine/Layers.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::kCount) return;
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value || finalizing_) return;
+    activeSelf_ = value;
+    scene_->OnActiveChanged(*this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, int executionOrder) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    c.executionOrder_ = executionOrder;
+    components_.push_back(std::move(component));
+    scene_->OnComponentAttached(c);
+}
+
+void GameObject::OnParentChanged() { scene_->OnActiveChanged(*this); }
+
+}  // namespace engine

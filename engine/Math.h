@@ -1,0 +1,36 @@
+#pragma once
+
+// Vector types and the few conversions the engine needs.
+// World axes: +X right, +Y up, +Z forward. Angles in content are degrees.
+
+#define GLM_FORCE_XYZW_ONLY
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
+inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
+inline constexpr Vec3 kForward{0.0f, 0.0f, 1.0f};
+
+inline Quat IdentityQuat() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+// Rotation from Euler angles in degrees, applied Z first, then X, then Y.
+Quat FromEuler(const Vec3& degrees);
+// Euler angles in degrees (each in [0, 360)) that FromEuler turns back into q.
+Vec3 ToEuler(const Quat& q);
+
+// Rotation whose forward axis points along `forward` with `up` as near to up as it can be.
+// A zero forward gives the identity.
+Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
+
+// True when the two rotations turn every vector the same way (q and -q are one rotation).
+bool SameRotation(const Quat& a, const Quat& b, float tolerance = 1e-5f);
+
+}  // namespace engine

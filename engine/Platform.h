@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Engine;
+
+// The backend under the frame loop: where frame time, input and the picture go.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Seconds of real time the coming frame covers.
+    virtual double NextFrameDelta(const Engine& engine) = 0;
+    virtual void PollInput(Engine&) {}
+    virtual void Present(Engine&) {}
+    virtual bool IsHeadless() const = 0;
+};
+
+// Runs without a window: every frame covers the same fixed time, so a run with
+// the same seed and input is the same every time. When `paced`, frames are also
+// spread out in real time at the target frame rate instead of running flat out.
+class HeadlessPlatform final : public Platform {
+public:
+    explicit HeadlessPlatform(double frameTime = 1.0 / 60.0, bool paced = false);
+
+    double NextFrameDelta(const Engine& engine) override;
+    bool IsHeadless() const override { return true; }
+    double frameTime() const { return frameTime_; }
+
+private:
+    double frameTime_;
+    bool paced_;
+    double nextDeadline_ = -1.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Executable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("railguard-exe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Result Run(const std::string& args) {
+        const fs::path out = dir / "stdout", err = dir / "stderr";
+        const std::string command =
+            std::string(RAILGUARD_EXE) + " " + args + " >" + out.string() + " 2>" + err.string();
+        const int status = std::system(command.c_str());
+        Result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = ReadFile(out);
+        r.err = ReadFile(err);
+        return r;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(Executable, BadOptionsPrintOneLineAndExitWithTwo) {
+    for (const char* args : {"--bogus", "--seed", "--frames abc", "--seconds 0", "extra"}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_TRUE(r.out.empty()) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("railguard: ", 0), 0u) << r.err;
+    }
+}
+
+TEST_F(Executable, HelpAndVersion) {
+    const Result help = Run("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("Usage: railguard"), std::string::npos);
+    EXPECT_NE(help.out.find("--data-dir"), std::string::npos);
+
+    const Result version = Run("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("railguard ", 0), 0u);
+}
+
+TEST_F(Executable, HeadlessRunMakesTheDataFolderAndExitsCleanly) {
+    const fs::path data = dir / "nested" / "data";
+    const Result r = Run("--headless --frames 30 --seed 3 --data-dir " + data.string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_TRUE(r.err.empty()) << r.err;
+
+    const Result timed = Run("--headless --seconds 0.5 --data-dir " + data.string());
+    EXPECT_EQ(timed.code, 0) << timed.err;
+}
+
+TEST_F(Executable, WithoutAWindowItSaysItRunsHeadless) {
+    const Result r = Run("--frames 2 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.err.find("runs headless"), std::string::npos) << r.err;
+}
+
+TEST_F(Executable, ADataFolderThatIsAFileIsAClearFailure) {
+    const fs::path file = dir / "not-a-folder";
+    std::ofstream(file) << "x";
+    const Result r = Run("--headless --frames 1 --data-dir " + file.string());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Runner.h"
+
+namespace {
+
+railguard::ParsedOptions Parse(std::vector<std::string_view> args) { return railguard::ParseOptions(args); }
+
+TEST(Options, GoodCommandLines) {
+    const auto parsed = Parse({"--headless", "--seed", "7", "--frames=600", "--data-dir", "/tmp/rg"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.seed, 7u);
+    EXPECT_EQ(parsed.options.frames, 600u);
+    EXPECT_EQ(parsed.options.dataDir, std::filesystem::path("/tmp/rg"));
+
+    const auto seconds = Parse({"--seconds", "2.5"});
+    ASSERT_TRUE(seconds.ok());
+    EXPECT_DOUBLE_EQ(*seconds.options.seconds, 2.5);
+    EXPECT_TRUE(Parse({"-h"}).options.help);
+    EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
+struct BadLine {
+    std::vector<std::string_view> args;
+    std::string error;
+};
+
+TEST(Options, BadCommandLinesNameWhatIsWrong) {
+    const BadLine cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "abc"}, "--seed expects a whole number from 0 up, got 'abc'"},
+        {{"--seed", "-3"}, "--seed expects a whole number from 0 up, got '-3'"},
+        {{"--frames", "0"}, "--frames expects a whole number from 1 up, got '0'"},
+        {{"--frames", "12x"}, "--frames expects a whole number from 1 up, got '12x'"},
+        {{"--seconds", "nan"}, "--seconds expects a number of seconds above 0, got 'nan'"},
+        {{"--seconds=-1"}, "--seconds expects a number of seconds above 0, got '-1'"},
+        {{"--data-dir="}, "--data-dir expects a folder, got an empty value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--frames", "5", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
+    };
+    for (const BadLine& c : cases) {
+        const auto parsed = Parse(c.args);
+        EXPECT_EQ(parsed.error, c.error) << c.args.front();
+    }
+}
+
+TEST(DataDir, ComesFromTheOptionThenXdgThenHome) {
+    railguard::Options explicitDir;
+    explicitDir.dataDir = "/somewhere";
+    EXPECT_EQ(railguard::ResolveDataDir(explicitDir), std::filesystem::path("/somewhere"));
+
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_DATA_HOME", "/xdg", 1);
+    EXPECT_EQ(railguard::ResolveDataDir({}), std::filesystem::path("/xdg/railguard"));
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(railguard::ResolveDataDir({}), std::filesystem::path("/home/player/.local/share/railguard"));
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
