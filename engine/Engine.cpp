@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Content.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -19,11 +20,16 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       scene_(std::make_unique<Scene>(routines_)) {
     current = this;
+    if (!options.assetsRoot.empty()) {
+        content_ = std::make_unique<Content>(*this, std::move(options.assetsRoot));
+        AddSystem(*content_);
+    }
 }
 
 Engine::~Engine() {
     scene_.reset();  // runs the disable and destruction hooks while the engine is still current
     routines_.StopEverything();
+    content_.reset();
     current = previous_;
 }
 

@@ -15,8 +15,12 @@
 
 namespace engine {
 
+class Content;
+
 struct EngineOptions {
     std::uint64_t seed = 1;
+    // The game's content folder; empty: no content (scenes are built in code).
+    std::filesystem::path assetsRoot;
     // Folder for stored settings and the game's own files.
     std::filesystem::path dataDir;
     // Null: a headless platform with a fixed 1/60 s frame.
@@ -51,6 +55,8 @@ public:
     const TimeState& time() const { return time_; }
     RandomSource& random() { return random_; }
     Platform& platform() { return *platform_; }
+    // Null when the engine runs without a content folder.
+    Content* content() { return content_.get(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::uint64_t seed() const { return seed_; }
 
@@ -77,6 +83,7 @@ private:
     RandomSource random_;
     RoutineScheduler routines_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Content> content_;
     std::vector<EngineSystem*> systems_;
     bool quitRequested_ = false;
 };

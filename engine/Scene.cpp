@@ -72,7 +72,7 @@ Scene::Batch::~Batch() {
     if (--scene_.batchDepth_ > 0) return;
     std::vector<Component*> waiting;
     waiting.swap(scene_.batch_);
-    scene_.Wake(std::move(waiting));
+    if (!discard_) scene_.Wake(std::move(waiting));
 }
 
 GameObject* Scene::Find(std::string_view name) const {

@@ -45,8 +45,12 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
+        // The batch's components never wake (a build made only to check content).
+        void Discard() { discard_ = true; }
+
     private:
         Scene& scene_;
+        bool discard_ = false;
     };
 
     // First component of type T on an active object, in creation order.

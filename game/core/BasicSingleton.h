@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Reflect.h"
+
+namespace TolvarLibrary::Core {
+
+// Lighter singleton: caches whichever instance woke last; never searches or creates.
+template <class T>
+class BasicSingleton : public engine::Component {
+public:
+    static T* Instance() {
+        if (!instance) engine::Log::Error(engine::TypeName<T>(), " is NULL");
+        return instance.get();
+    }
+
+protected:
+    void Awake() override {
+        instance = static_cast<T*>(this);
+        Init();
+    }
+    virtual void Init() {}
+
+private:
+    static inline engine::Ref<T> instance;
+};
+
+}  // namespace TolvarLibrary::Core

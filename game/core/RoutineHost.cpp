@@ -1,0 +1,26 @@
+#include "game/core/RoutineHost.h"
+
+#include "engine/Engine.h"
+
+namespace TolvarLibrary::Core {
+
+RoutineHost* RoutineHost::Instance() {
+    if (!holder && engine::Engine::CurrentOrNull()) {
+        engine::GameObject& object = engine::CreateObject("Coroutine Manager");
+        object.SetHidden(true);
+        object.AddComponent<RoutineHost>();
+    }
+    return holder.get();
+}
+
+void RoutineHost::StopOne(engine::RoutineHandle& routine) {
+    if (RoutineHost* host = holder.get()) host->StopRoutine(routine);
+}
+
+void RoutineHost::StopAll() {
+    if (RoutineHost* host = holder.get()) host->StopAllRoutines();
+}
+
+void RoutineHost::Awake() { holder = this; }
+
+}  // namespace TolvarLibrary::Core
