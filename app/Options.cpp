@@ -62,6 +62,12 @@ const std::vector<ValueOption>& valueOptions() {
              o.dataDir = std::filesystem::path(std::string(v));
              return {};
          }},
+        {"--assets",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--assets expects a folder, got an empty value";
+             o.assets = std::filesystem::path(std::string(v));
+             return {};
+         }},
     };
     return list;
 }
@@ -85,10 +91,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             o.headless = true;
             continue;
         }
+        if (arg == "--check-assets") {
+            o.checkAssets = true;
+            continue;
+        }
 
         const std::size_t eq = arg.find('=');
         const std::string_view name = arg.substr(0, eq);
-        if (name == "--help" || name == "--version" || name == "--headless") {
+        if (name == "--help" || name == "--version" || name == "--headless" || name == "--check-assets") {
             result.error = std::string(name) + " takes no value";
             return result;
         }
@@ -130,8 +140,10 @@ std::string UsageText() {
            "  --seconds S        stop after S seconds\n"
            "  --data-dir DIR     folder for saved progress and settings\n"
            "                     (default: $XDG_DATA_HOME/railguard or ~/.local/share/railguard)\n"
+           "  --assets DIR       the game's content folder (default: the one installed with the game)\n"
+           "  --check-assets     load every scene, template and data asset, report every problem, and exit\n"
            "\n"
-           "Exit codes: 0 done, 1 could not run, 2 bad command line.\n";
+           "Exit codes: 0 done, 1 could not run, 2 bad command line, 3 broken content.\n";
 }
 
 }  // namespace railguard

@@ -14,10 +14,12 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool checkAssets = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
 };
 
 struct ParsedOptions {

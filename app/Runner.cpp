@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 #include "app/Version.h"
+#include "engine/Content.h"
 #include "engine/Engine.h"
 
 namespace railguard {
@@ -16,7 +18,8 @@ volatile std::sig_atomic_t stopSignal = 0;
 
 extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
-// Ends the run cleanly, at the end of the frame, on Ctrl+C or a termination request.
+// Ends the run cleanly, at the end of the frame, on Ctrl+C or a termination
+// request, or when content loaded during the run turns out broken.
 class StopOnSignal final : public engine::EngineSystem {
 public:
     StopOnSignal() {
@@ -31,6 +34,9 @@ public:
     void OnInput(engine::Engine& engine) override {
         if (stopSignal) engine.RequestQuit();
     }
+    void OnEndOfFrame(engine::Engine& engine) override {
+        if (engine.content() && !engine.content()->ok()) engine.RequestQuit();
+    }
 };
 
 std::string EnvOrEmpty(const char* name) {
@@ -38,7 +44,45 @@ std::string EnvOrEmpty(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+int ContentFailed(std::ostream& err) {
+    err << "railguard: stopped: the content has errors (see above)\n";
+    return kExitContent;
+}
+
+// Loads everything once; every problem is logged as it is found.
+int CheckAssets(const std::filesystem::path& root, std::ostream& out, std::ostream& err) {
+    engine::EngineOptions options;
+    options.assetsRoot = root;
+    engine::Engine engine(std::move(options));
+    const engine::ContentReport report = engine.content()->CheckAll();
+    if (report.ok()) {
+        out << "railguard: the content in " << root.string() << " has no problems\n";
+        return kExitOk;
+    }
+    err << "railguard: " << report.errors.size() << (report.errors.size() == 1 ? " problem" : " problems")
+        << " in the content in " << root.string() << "\n";
+    return kExitContent;
+}
+
 }  // namespace
+
+std::filesystem::path FindContentRoot(const Options& options) {
+    if (options.assets) return *options.assets;
+    std::vector<std::filesystem::path> candidates;
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        candidates.push_back(exe.parent_path() / "assets");
+        candidates.push_back(exe.parent_path() / ".." / "share" / "railguard" / "assets");
+    }
+    candidates.emplace_back(RAILGUARD_SOURCE_ASSETS);
+    for (const auto& c : candidates) {
+        if (std::filesystem::is_regular_file(c / std::string(engine::Content::kProjectFile), ec)) {
+            return c.lexically_normal();
+        }
+    }
+    return {};
+}
 
 std::filesystem::path ResolveDataDir(const Options& options) {
     if (options.dataDir) return *options.dataDir;
@@ -79,7 +123,18 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         return kExitFailure;
     }
 
+    const std::filesystem::path contentRoot = FindContentRoot(options);
+    if (options.assets && !std::filesystem::is_directory(*options.assets)) {
+        err << "railguard: --assets expects a folder, got '" << options.assets->string() << "'\n";
+        return kExitUsage;
+    }
+    if (contentRoot.empty()) {
+        err << "railguard: no content folder found next to the game or in its source tree; pass --assets DIR\n";
+        return kExitContent;
+    }
+
     const bool unlimited = !options.frames && !options.seconds;
+    if (options.checkAssets) return CheckAssets(contentRoot, out, err);
     if (!options.headless) {
         err << "railguard: the game window is not built yet, so the game runs headless"
             << (unlimited ? " until stopped (Ctrl+C)" : "") << "\n";
@@ -88,10 +143,18 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     engine::EngineOptions engineOptions;
     engineOptions.seed = options.seed.value_or(1);
     engineOptions.dataDir = dataDir;
+    engineOptions.assetsRoot = contentRoot;
     // A run without a limit keeps real time instead of spinning through frames.
     engineOptions.platform = std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, unlimited);
     engine::Engine engine(std::move(engineOptions));
     engine::Time::SetTargetFrameRate(60);
+    engine::Content& content = *engine.content();
+    if (!content.ok()) return ContentFailed(err);
+    if (content.buildList().empty()) {
+        err << "railguard: " << engine::Content::kProjectFile << " lists no scenes\n";
+        return kExitContent;
+    }
+    if (!content.LoadSceneNow(0)) return ContentFailed(err);
 
     StopOnSignal stopOnSignal;
     engine.AddSystem(stopOnSignal);
@@ -103,7 +166,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         engine.Run();
     }
     engine.RemoveSystem(stopOnSignal);
-    return kExitOk;
+    return content.ok() ? kExitOk : ContentFailed(err);
 }
 
 }  // namespace railguard

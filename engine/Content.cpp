@@ -247,7 +247,7 @@ void Content::CheckTags(const std::vector<ObjectSpec>& specs, ReadContext& c) co
     }
 }
 
-std::shared_ptr<ContentFile> Content::ReadContentFile(const std::string& path, bool isTemplate) {
+std::shared_ptr<ContentFile> Content::ReadContentFile(const std::string& path, bool isTemplate, bool& clean) {
     ContentReport found;
     ReadContext c(path, found);
     auto file = std::make_shared<ContentFile>();
@@ -269,9 +269,9 @@ std::shared_ptr<ContentFile> Content::ReadContentFile(const std::string& path, b
         }
         CheckTags(file->roots, c);
     }
-    const bool ok = found.ok();
+    clean = found.ok();
     Report(std::move(found));
-    return ok ? file : nullptr;
+    return json ? file : nullptr;
 }
 
 Content::Built Content::Build(Scene& scene, const ContentFile& file, Transform* parent, bool wake,
@@ -342,13 +342,15 @@ TemplateRef Content::LoadTemplate(std::string_view requested) {
     if (const auto it = templates_.find(*path); it != templates_.end()) return TemplateRef(it->second);
     if (failedTemplates_.contains(*path)) return {};
 
-    std::shared_ptr<ContentFile> file = ReadContentFile(*path, true);
+    bool clean = false;
+    std::shared_ptr<ContentFile> file = ReadContentFile(*path, true, clean);
     if (!file) {
         failedTemplates_.insert(*path);
         return {};
     }
     templates_.emplace(*path, file);  // before checking, so templates may refer to each other
-    if (!DryBuild(*file)) {
+    // Built even when its shape is broken, to find the problems of its fields too.
+    if (!DryBuild(*file) || !clean) {
         templates_.erase(*path);
         failedTemplates_.insert(*path);
         return {};
@@ -403,8 +405,9 @@ bool Content::LoadScene(std::string_view name) { return LoadScene(SceneIndex(nam
 bool Content::LoadSceneNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) return false;
     const std::string& path = buildList_[static_cast<std::size_t>(buildIndex)];
-    std::shared_ptr<ContentFile> file = ReadContentFile(path, false);
-    if (!file || !DryBuild(*file)) return false;
+    bool clean = false;
+    std::shared_ptr<ContentFile> file = ReadContentFile(path, false, clean);
+    if (!file || !DryBuild(*file) || !clean) return false;
 
     engine_.scene().Clear(true);
     activeScene_ = buildIndex;
@@ -437,7 +440,8 @@ ContentReport Content::CheckAll() {
     std::sort(scenes.begin(), scenes.end());
     for (const std::string& path : templates) LoadTemplate(path);
     for (const std::string& path : scenes) {
-        if (std::shared_ptr<ContentFile> file = ReadContentFile(path, false)) DryBuild(*file);
+        bool clean = false;
+        if (std::shared_ptr<ContentFile> file = ReadContentFile(path, false, clean)) DryBuild(*file);
     }
     return report_;
 }

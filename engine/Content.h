@@ -87,7 +87,8 @@ private:
     std::optional<std::string> Normalize(std::string_view path, ReadContext& context) const;
     std::optional<Json> ReadJsonFile(const std::string& path, ReadContext& context) const;
     void ReadProject();
-    std::shared_ptr<ContentFile> ReadContentFile(const std::string& path, bool isTemplate);
+    // The parsed file, or null when it is unreadable; `clean` tells whether its shape had no problems.
+    std::shared_ptr<ContentFile> ReadContentFile(const std::string& path, bool isTemplate, bool& clean);
     void CheckTags(const std::vector<ObjectSpec>& specs, ReadContext& context) const;
     Built Build(Scene& scene, const ContentFile& file, Transform* parent, bool wake, ReadContext& context);
     bool DryBuild(const ContentFile& file);

@@ -87,6 +87,41 @@ TEST_F(Executable, WithoutAWindowItSaysItRunsHeadless) {
     EXPECT_NE(r.err.find("runs headless"), std::string::npos) << r.err;
 }
 
+const std::string kBroken = std::string(RAILGUARD_TEST_FIXTURES) + "/broken";
+
+TEST_F(Executable, CheckAssetsPassesOnTheGamesOwnContent) {
+    const Result r = Run("--check-assets");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("has no problems"), std::string::npos) << r.out;
+}
+
+TEST_F(Executable, CheckAssetsReportsEveryProblemWithFileAndPath) {
+    const Result r = Run("--check-assets --assets " + kBroken);
+    EXPECT_EQ(r.code, 3);
+    for (const char* expected : {
+             "project.json: /scenes/1: no scene file 'scenes/Gone.json'",
+             "data/Truncated.json: /: not valid JSON",
+             "templates/Loose.json: /root/position: expected a list of 3 numbers, got the text \"here\"",
+             "scenes/Start.json: /objects/0/components/0/fields/speed: RoutineHost has no field 'speed'",
+             "scenes/Start.json: /objects/1/components/0/type: unknown component type 'NoSuchComponent'",
+             "railguard: 5 problems in the content in",
+         }) {
+        EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err;
+    }
+}
+
+TEST_F(Executable, BrokenContentStopsTheGameWithCodeThree) {
+    const Result r = Run("--headless --frames 5 --data-dir " + (dir / "data").string() + " --assets " + kBroken);
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_NE(r.err.find("no scene file 'scenes/Gone.json'"), std::string::npos) << r.err;
+}
+
+TEST_F(Executable, AnAssetsOptionThatIsNoFolderIsABadValue) {
+    const Result r = Run("--check-assets --assets " + (dir / "missing").string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
 TEST_F(Executable, ADataFolderThatIsAFileIsAClearFailure) {
     const fs::path file = dir / "not-a-folder";
     std::ofstream(file) << "x";
