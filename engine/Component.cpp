@@ -7,6 +7,8 @@ namespace engine {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
+bool Component::destroyPending() const { return destroyPending_ || gameObject_->destroyPending(); }
+
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

@@ -30,6 +30,8 @@ public:
     void SetEnabled(bool value);
     // Enabled, on an active object, and awake.
     bool isActiveAndEnabled() const { return enableNotified_; }
+    // Destroy was called on it or its object; it goes at the end of the frame.
+    bool destroyPending() const;
 
     int executionOrder() const { return executionOrder_; }
 

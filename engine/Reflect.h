@@ -286,10 +286,13 @@ struct Codec<std::vector<T>> {
             c.Error("expected a list, got " + DescribeJson(j));
             return;
         }
-        std::vector<T> items(j.size());
+        std::vector<T> items;
+        items.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             auto at = c.At(i);
-            Codec<T>::Read(j[i], items[i], c);
+            T item{};  // a temporary, since vector<bool> hands out no bool&
+            Codec<T>::Read(j[i], item, c);
+            items.push_back(std::move(item));
         }
         v = std::move(items);
     }

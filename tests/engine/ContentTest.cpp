@@ -159,7 +159,7 @@ TEST_F(ContentTest, EveryFieldKindSurvivesARoundTrip) {
         "count": -12, "big": 9000000000, "speed": 2.5, "precise": 0.125, "flag": true, "label": "zed",
         "shade": "Blue", "v2": [1, 2], "v3": [1, 2, 3], "v4": [1, 2, 3, 4],
         "turn": [0, 0.70710677, 0, 0.70710677], "tint": "#FF800040",
-        "numbers": [3, 1, 2],
+        "numbers": [3, 1, 2], "switches": [true, false],
         "wave": {"delay": 1.5, "spawns": [{"variant": "Runner", "count": 4, "elite": false}]},
         "waves": [{"delay": 0, "spawns": []}, {"delay": 2, "spawns": [{"variant": "Brute", "count": 1, "elite": true}]}],
         "target": "Holder", "marker": "Badge", "spawnTemplate": "templates/Zombie.json", "config": "data/Hard.json"

@@ -58,6 +58,7 @@ public:
     engine::Quat turn = engine::IdentityQuat();
     engine::Color tint;
     std::vector<int> numbers;
+    std::vector<bool> switches;
     Wave wave;
     std::vector<Wave> waves;
     engine::Ref<engine::GameObject> target;
@@ -65,8 +66,8 @@ public:
     engine::TemplateRef spawnTemplate;
     engine::AssetRef<TestConfig> config;
 };
-ENGINE_COMPONENT(Everything, count, big, speed, precise, flag, label, shade, v2, v3, v4, turn, tint, numbers, wave,
-                 waves, target, marker, spawnTemplate, config)
+ENGINE_COMPONENT(Everything, count, big, speed, precise, flag, label, shade, v2, v3, v4, turn, tint, numbers, switches,
+                 wave, waves, target, marker, spawnTemplate, config)
 
 // Writes "<label>.<hook>" to a shared journal.
 class HookLog : public engine::Component {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ContentFile.h"
+#include "engine/Reflect.h"
+#include "game/core/SerializedDictionary.h"
+#include "game/core/ePoolItem.h"
+
+// What one pool group holds and how many copies are made ahead of time.
+struct PoolDefinition {
+    engine::TemplateRef Template;
+    int Quantity = 0;
+};
+ENGINE_RECORD(PoolDefinition, Template, Quantity)
+
+using PoolItemDefinitions = SerializedDictionary<ePoolItem, PoolDefinition>;
