@@ -9,6 +9,7 @@
 #include "app/Version.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/SettingsStore.h"
 
 namespace railguard {
 
@@ -147,6 +148,10 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     // A run without a limit keeps real time instead of spinning through frames.
     engineOptions.platform = std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, unlimited);
     engine::Engine engine(std::move(engineOptions));
+    if (!engine.settings().openError().empty()) {
+        err << "railguard: " << engine.settings().openError() << "\n";
+        return kExitFailure;
+    }
     engine::Time::SetTargetFrameRate(60);
     engine::Content& content = *engine.content();
     if (!content.ok()) return ContentFailed(err);

@@ -5,6 +5,7 @@
 
 #include "engine/Content.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ Engine::Engine(EngineOptions options)
       seed_(options.seed),
       dataDir_(std::move(options.dataDir)),
       platform_(options.platform ? std::move(options.platform) : std::make_unique<HeadlessPlatform>()),
+      settings_(dataDir_.empty() ? std::make_unique<SettingsStore>() : std::make_unique<SettingsStore>(dataDir_)),
       random_(options.seed),
       scene_(std::make_unique<Scene>(routines_)) {
     current = this;
@@ -30,6 +32,7 @@ Engine::~Engine() {
     scene_.reset();  // runs the disable and destruction hooks while the engine is still current
     routines_.StopEverything();
     content_.reset();
+    settings_.reset();  // flushes
     current = previous_;
 }
 

@@ -16,12 +16,14 @@
 namespace engine {
 
 class Content;
+class SettingsStore;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
     // The game's content folder; empty: no content (scenes are built in code).
     std::filesystem::path assetsRoot;
-    // Folder for stored settings and the game's own files.
+    // Folder for the stored settings and the game's own files; empty: settings
+    // live in memory only.
     std::filesystem::path dataDir;
     // Null: a headless platform with a fixed 1/60 s frame.
     std::unique_ptr<Platform> platform;
@@ -57,6 +59,7 @@ public:
     Platform& platform() { return *platform_; }
     // Null when the engine runs without a content folder.
     Content* content() { return content_.get(); }
+    SettingsStore& settings() { return *settings_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::uint64_t seed() const { return seed_; }
 
@@ -79,6 +82,7 @@ private:
     std::uint64_t seed_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<SettingsStore> settings_;
     TimeState time_;
     RandomSource random_;
     RoutineScheduler routines_;

@@ -1,0 +1,61 @@
+#include "engine/StoredSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/SettingsStore.h"
+
+namespace engine {
+
+namespace {
+
+SettingsStore* store() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? &engine->settings() : nullptr;
+}
+
+}  // namespace
+
+int StoredSettings::GetInt(std::string_view key, int fallback) {
+    const SettingsStore* s = store();
+    return s ? s->GetInt(key, fallback) : fallback;
+}
+
+float StoredSettings::GetFloat(std::string_view key, float fallback) {
+    const SettingsStore* s = store();
+    return s ? s->GetFloat(key, fallback) : fallback;
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) {
+    const SettingsStore* s = store();
+    return s ? s->GetString(key, fallback) : std::string(fallback);
+}
+
+bool StoredSettings::HasKey(std::string_view key) {
+    const SettingsStore* s = store();
+    return s && s->HasKey(key);
+}
+
+void StoredSettings::SetInt(std::string_view key, int value) {
+    if (SettingsStore* s = store()) s->SetInt(key, value);
+}
+
+void StoredSettings::SetFloat(std::string_view key, float value) {
+    if (SettingsStore* s = store()) s->SetFloat(key, value);
+}
+
+void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    if (SettingsStore* s = store()) s->SetString(key, value);
+}
+
+void StoredSettings::DeleteKey(std::string_view key) {
+    if (SettingsStore* s = store()) s->DeleteKey(key);
+}
+
+void StoredSettings::DeleteAll() {
+    if (SettingsStore* s = store()) s->DeleteAll();
+}
+
+void StoredSettings::Flush() {
+    if (SettingsStore* s = store()) s->Flush();
+}
+
+}  // namespace engine
