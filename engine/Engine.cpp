@@ -49,6 +49,7 @@ Engine* Engine::CurrentOrNull() { return current; }
 void Engine::Step() {
     time_.BeginFrame(platform_->NextFrameDelta(*this));
 
+    input_.BeginFrame();
     platform_->PollInput(*this);
     ForEachSystem([this](EngineSystem& s) { s.OnInput(*this); });
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EngineSystem.h"
+#include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
@@ -60,6 +61,7 @@ public:
     // Null when the engine runs without a content folder.
     Content* content() { return content_.get(); }
     SettingsStore& settings() { return *settings_; }
+    InputState& input() { return input_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::uint64_t seed() const { return seed_; }
 
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SettingsStore> settings_;
     TimeState time_;
+    InputState input_;
     RandomSource random_;
     RoutineScheduler routines_;
     std::unique_ptr<Scene> scene_;

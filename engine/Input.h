@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Component;
+
+// Input as the game reads it, whatever fed it: the window's devices or a script.
+struct InputState {
+    Vec2 joystick{0.0f};               // on-screen stick, inside the unit circle
+    std::vector<std::string> pressed;  // keys pressed this frame
+    std::vector<std::string> queued;   // keys pressed since, seen next frame
+
+    void BeginFrame();  // queued presses become this frame's
+};
+
+class Input {
+public:
+    static Vec2 Joystick();
+    // Longer vectors are scaled back onto the unit circle.
+    static void SetJoystick(Vec2 value);
+    // True during the one frame after the key went down.
+    static bool KeyPressed(std::string_view name);
+    static void PressKey(std::string name);
+};
+
+// A thing a pointer can press, such as a button; scripts press them by object path.
+class Pressable {
+public:
+    virtual ~Pressable() = default;
+    // False when it cannot be pressed now (disabled, hidden ...).
+    virtual bool Press() = 0;
+};
+
+}  // namespace engine
