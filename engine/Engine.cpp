@@ -5,6 +5,7 @@
 
 #include "engine/Content.h"
 #include "engine/Log.h"
+#include "engine/Publisher.h"
 #include "engine/SettingsStore.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       scene_(std::make_unique<Scene>(routines_)) {
     current = this;
+    publisher_ = std::make_unique<Publisher>(dataDir_, options.publisherDelay);
+    AddSystem(*publisher_);
     if (!options.assetsRoot.empty()) {
         content_ = std::make_unique<Content>(*this, std::move(options.assetsRoot));
         AddSystem(*content_);
@@ -32,6 +35,7 @@ Engine::~Engine() {
     scene_.reset();  // runs the disable and destruction hooks while the engine is still current
     routines_.StopEverything();
     content_.reset();
+    publisher_.reset();
     settings_.reset();  // flushes
     current = previous_;
 }

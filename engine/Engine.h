@@ -17,6 +17,7 @@
 namespace engine {
 
 class Content;
+class Publisher;
 class SettingsStore;
 
 struct EngineOptions {
@@ -28,6 +29,8 @@ struct EngineOptions {
     std::filesystem::path dataDir;
     // Null: a headless platform with a fixed 1/60 s frame.
     std::unique_ptr<Platform> platform;
+    // Real seconds before the publisher's services report ready.
+    double publisherDelay = 0.0;
 };
 
 // The frame loop. One frame runs, in this order:
@@ -62,6 +65,7 @@ public:
     Content* content() { return content_.get(); }
     SettingsStore& settings() { return *settings_; }
     InputState& input() { return input_; }
+    Publisher& publisher() { return *publisher_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::uint64_t seed() const { return seed_; }
 
@@ -85,6 +89,7 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<Publisher> publisher_;
     TimeState time_;
     InputState input_;
     RandomSource random_;

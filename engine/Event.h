@@ -18,6 +18,8 @@ public:
     using Handler = Delegate<void(Args...)>;
 
     Event() = default;
+    // Starts with one handler, so the list is never empty.
+    explicit Event(Handler first) { *this += std::move(first); }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Reflect.h"
+#include "game/actors/WeaponData.h"
+
+class Weapon : public engine::DataAsset {
+public:
+    WeaponData weaponData;
+};
+ENGINE_ASSET(Weapon, weaponData)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Reflect.h"
+
+enum class eWeapon { Gun = 0, Shotgun = 1 };
+ENGINE_ENUM(eWeapon, Gun, Shotgun)

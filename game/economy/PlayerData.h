@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Reflect.h"
+
+// The player's upgradeable properties; its fields arrive with the subsystem that uses them.
+class PlayerData : public engine::DataAsset {};
+ENGINE_ASSET(PlayerData)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Reflect.h"
+
+// The resources the player collects; its fields arrive with the subsystem that uses them.
+class ResourcesData : public engine::DataAsset {};
+ENGINE_ASSET(ResourcesData)

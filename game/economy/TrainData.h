@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Reflect.h"
+
+// The train's upgradeable properties; its fields arrive with the subsystem that uses them.
+class TrainData : public engine::DataAsset {};
+ENGINE_ASSET(TrainData)

@@ -1,0 +1,2 @@
+// Compiles the registration of GameConfig and its setting records.
+#include "game/flow/GameConfig.h"

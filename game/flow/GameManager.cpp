@@ -1,0 +1,101 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/Content.h"
+#include "engine/Publisher.h"
+#include "engine/Time.h"
+#include "game/flow/DataManager.h"
+
+void GameManager::OnAwakeEvent() {
+    Singleton::OnAwakeEvent();
+    engine::Time::SetTargetFrameRate(60);
+    SetGameState(initGameState);
+    // Once more, so that subscribers that already exist hear the state even when it did not change.
+    OnGameStateChange.Raise(m_GameState);
+    isGamePause = false;
+}
+
+void GameManager::Start() {
+    Singleton::Start();
+    OnGameStateChange += engine::Bind(this, &GameManager::HandleGameStateChange);
+    SetPathSelectionMode(true);
+}
+
+void GameManager::OnDestroy() {
+    Singleton::OnDestroy();
+    OnGameStateChange -= engine::Bind(this, &GameManager::HandleGameStateChange);
+}
+
+void GameManager::SetGameState(GameStates state) {
+    if (state == m_GameState) return;
+    m_GameState = state;
+    OnGameStateChange.Raise(state);
+}
+
+void GameManager::StartLevel() {
+    SetGameState(GameStates::Playing);
+    OnLevelStarted.Raise();
+    if (engine::Publisher* publisher = engine::CurrentPublisher()) publisher->LevelStarted(CurrentLevelIndex());
+}
+
+void GameManager::LevelCompleted() {
+    SetGameState(GameStates::GameComplete);
+    if (GameData* data = DataManager::GetGameData()) data->SetCurrentGameLevel(data->CurrentGameLevel() + 1);
+    OnLevelComplete.Raise();
+    if (engine::Publisher* publisher = engine::CurrentPublisher()) publisher->LevelCompleted();
+}
+
+void GameManager::LevelFailed() {
+    SetGameState(GameStates::GameOver);
+    OnLevelFailed.Raise();
+    if (engine::Publisher* publisher = engine::CurrentPublisher()) publisher->LevelFailed("Death", "");
+}
+
+void GameManager::LoadLevel() { OnLevelLoaded.Raise(); }
+
+void GameManager::PauseTheGame() {
+    isGamePause = true;
+    onPauseGameState = m_GameState;
+    SetGameState(GameStates::Paused);
+    OnLevelPaused.Raise();
+}
+
+void GameManager::ResumeTheGame() {
+    isGamePause = false;
+    SetGameState(onPauseGameState);
+    OnLevelResume.Raise();
+}
+
+void GameManager::ReloadGame() {
+    SetGameState(initGameState);
+    if (engine::Content* content = engine::CurrentContent()) {
+        content->LoadScene(content->SceneName(content->activeSceneIndex()));
+    }
+}
+
+void GameManager::MoveToNextLevel() {
+    DataManager::ResetData();
+    ReloadGame();
+}
+
+void GameManager::SetPathSelectionMode(bool active) {
+    for (const auto& object : pathSelectionObjects) {
+        if (object) object->SetActive(active);
+    }
+    for (const auto& object : roomGameplayObjects) {
+        if (object) object->SetActive(!active);
+    }
+}
+
+void GameManager::HandleGameStateChange(GameStates state) {
+    if (state == GameStates::PathSelection) SetPathSelectionMode(true);
+    if (state == GameStates::Playing) SetPathSelectionMode(false);
+}
+
+// The level the run plays: the first run plays Level1, every run after a
+// completed level Level2. The level progression owns this choice once it lands.
+int GameManager::CurrentLevelIndex() const {
+    const GameData* data = DataManager::GetGameData();
+    const bool firstLevel = !data || static_cast<unsigned>(data->CurrentGameLevel()) < 2;
+    const LevelData* level = DataManager::GetLevel(firstLevel ? eLevel::Level1 : eLevel::Level2);
+    return level ? level->levelIndex : 0;
+}

@@ -1,0 +1,22 @@
+#include "game/flow/SceneLoader.h"
+
+#include "engine/Content.h"
+#include "engine/Publisher.h"
+
+void SceneLoader::Awake() {
+    engine::Publisher* publisher = engine::CurrentPublisher();
+    if (!publisher) return;
+    if (publisher->IsReady()) {
+        engine::LoadScene(kGameScene);
+        return;
+    }
+    publisher->OnReady += engine::Bind(this, &SceneLoader::OnPellrowInitialized);
+}
+
+void SceneLoader::OnDisable() {
+    if (engine::Publisher* publisher = engine::CurrentPublisher()) {
+        publisher->OnReady -= engine::Bind(this, &SceneLoader::OnPellrowInitialized);
+    }
+}
+
+void SceneLoader::OnPellrowInitialized() { engine::LoadScene(kGameScene); }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Reflect.h"
+
+// The perk catalogue; its fields arrive with the subsystem that uses them.
+class PerksData : public engine::DataAsset {};
+ENGINE_ASSET(PerksData)
