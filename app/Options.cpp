@@ -68,6 +68,25 @@ const std::vector<ValueOption>& valueOptions() {
              o.assets = std::filesystem::path(std::string(v));
              return {};
          }},
+        {"--script",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--script expects a file, got an empty value";
+             o.script = std::filesystem::path(std::string(v));
+             return {};
+         }},
+        {"--dump-state",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--dump-state expects a file or -, got an empty value";
+             o.dumpState = std::filesystem::path(std::string(v));
+             return {};
+         }},
+        {"--sdk-delay",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto s = ParseSeconds(v);
+             if (!s || *s < 0.0) return "--sdk-delay expects a number of seconds from 0 up, got " + Quote(v);
+             o.sdkDelay = *s;
+             return {};
+         }},
     };
     return list;
 }
@@ -142,8 +161,12 @@ std::string UsageText() {
            "                     (default: $XDG_DATA_HOME/railguard or ~/.local/share/railguard)\n"
            "  --assets DIR       the game's content folder (default: the one installed with the game)\n"
            "  --check-assets     load every scene, template and data asset, report every problem, and exit\n"
+           "  --script FILE      play the commands of FILE (JSON lines, see docs/automation.md), then exit\n"
+           "  --dump-state FILE  write the state dump to FILE (- for the standard output) at exit\n"
+           "  --sdk-delay S      the publisher's services get ready after S seconds (default 0)\n"
            "\n"
-           "Exit codes: 0 done, 1 could not run, 2 bad command line, 3 broken content.\n";
+           "Exit codes: 0 done, 1 could not run or a script check failed, 2 bad command line or script line,\n"
+           "3 broken content.\n";
 }
 
 }  // namespace railguard

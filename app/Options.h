@@ -20,6 +20,9 @@ struct Options {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> dumpState;
+    double sdkDelay = 0.0;  // real seconds before the publisher's services are ready
 };
 
 struct ParsedOptions {

@@ -2,10 +2,14 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <system_error>
 #include <vector>
 
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
 #include "app/Version.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
@@ -134,8 +138,24 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         return kExitContent;
     }
 
-    const bool unlimited = !options.frames && !options.seconds;
     if (options.checkAssets) return CheckAssets(contentRoot, out, err);
+
+    // The whole script is checked before the game starts.
+    std::optional<Script> script;
+    if (options.script) {
+        std::string problem;
+        script = Script::Load(*options.script, problem);
+        if (!script) {
+            err << "railguard: " << problem << "\n";
+            return kExitUsage;
+        }
+        for (const std::string& line : script->badLines()) err << line << "\n";
+        if (!script->badLines().empty()) return kExitUsage;
+    }
+
+    // A run without a limit keeps real time instead of spinning through frames;
+    // a headless script plays as fast as it can.
+    const bool unlimited = !options.frames && !options.seconds && !(script && options.headless);
     if (!options.headless) {
         err << "railguard: the game window is not built yet, so the game runs headless"
             << (unlimited ? " until stopped (Ctrl+C)" : "") << "\n";
@@ -145,7 +165,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     engineOptions.seed = options.seed.value_or(1);
     engineOptions.dataDir = dataDir;
     engineOptions.assetsRoot = contentRoot;
-    // A run without a limit keeps real time instead of spinning through frames.
+    engineOptions.publisherDelay = options.sdkDelay;
     engineOptions.platform = std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, unlimited);
     engine::Engine engine(std::move(engineOptions));
     if (!engine.settings().openError().empty()) {
@@ -163,6 +183,11 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
 
     StopOnSignal stopOnSignal;
     engine.AddSystem(stopOnSignal);
+    std::optional<ScriptRunner> runner;
+    if (script) {
+        runner.emplace(*script, out, err);
+        engine.AddSystem(*runner);
+    }
     if (options.frames) {
         engine.RunFrames(*options.frames);
     } else if (options.seconds) {
@@ -170,8 +195,22 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     } else {
         engine.Run();
     }
+    if (runner) engine.RemoveSystem(*runner);
     engine.RemoveSystem(stopOnSignal);
-    return content.ok() ? kExitOk : ContentFailed(err);
+
+    int code = kExitOk;
+    if (runner && !runner->failed() && !runner->finished()) {
+        err << script->name() << ":" << runner->pendingLine() << ": the run ended before this line was done\n";
+        code = kExitFailure;
+    }
+    if (runner && runner->failed()) code = kExitFailure;
+    if (options.dumpState) {
+        if (std::string problem = WriteStateDump(options.dumpState->string(), out); !problem.empty()) {
+            err << "railguard: " << problem << "\n";
+            code = kExitFailure;
+        }
+    }
+    return content.ok() ? code : ContentFailed(err);
 }
 
 }  // namespace railguard

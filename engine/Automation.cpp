@@ -1,5 +1,7 @@
 #include "engine/Automation.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -22,33 +24,40 @@ Registry& registry() {
 
 }  // namespace
 
-void Automation::RegisterCall(std::string name, std::string arguments, Call call) {
-    auto info = std::make_unique<CallInfo>(CallInfo{name, std::move(arguments), std::move(call)});
+std::string Automation::CallInfo::Run(const Json& args) const {
+    std::string problem = check(args);
+    if (problem.empty()) call(args);
+    return problem;
+}
+
+void Automation::RegisterCall(std::string name, std::string arguments, Check check, Call call) {
+    auto info = std::make_unique<CallInfo>(CallInfo{name, std::move(arguments), std::move(check), std::move(call)});
     registry().calls[std::move(name)] = std::move(info);
 }
 
 void Automation::RegisterCall(std::string name, std::function<void()> call) {
-    RegisterCall(std::move(name), "", [call = std::move(call)](const Json& args) -> std::string {
-        if (!args.empty()) return "takes no arguments";
-        call();
-        return {};
-    });
+    RegisterCall(
+        std::move(name), "", [](const Json& args) -> std::string { return args.empty() ? "" : "takes no arguments"; },
+        [call = std::move(call)](const Json&) { call(); });
 }
 
 void Automation::RegisterCall(std::string name, std::function<void(int)> call) {
-    RegisterCall(std::move(name), "a whole number", [call = std::move(call)](const Json& args) -> std::string {
-        if (args.size() != 1 || !args[0].is_number_integer()) return "takes one whole number";
-        call(args[0].get<int>());
-        return {};
-    });
+    RegisterCall(
+        std::move(name), "a whole number",
+        [](const Json& args) -> std::string {
+            const bool fits = args.size() == 1 && args[0].is_number_integer() &&
+                              args[0].get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                              args[0].get<std::int64_t>() <= std::numeric_limits<int>::max();
+            return fits ? "" : "takes one whole number";
+        },
+        [call = std::move(call)](const Json& args) { call(args[0].get<int>()); });
 }
 
 void Automation::RegisterCall(std::string name, std::function<void(const std::string&)> call) {
-    RegisterCall(std::move(name), "a text", [call = std::move(call)](const Json& args) -> std::string {
-        if (args.size() != 1 || !args[0].is_string()) return "takes one text";
-        call(args[0].get<std::string>());
-        return {};
-    });
+    RegisterCall(
+        std::move(name), "a text",
+        [](const Json& args) -> std::string { return args.size() == 1 && args[0].is_string() ? "" : "takes one text"; },
+        [call = std::move(call)](const Json& args) { call(args[0].get<std::string>()); });
 }
 
 const Automation::CallInfo* Automation::FindCall(std::string_view name) {

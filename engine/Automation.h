@@ -14,17 +14,22 @@ namespace engine {
 // it exposes; the engine adds "frame", "time" and "store" to every dump.
 class Automation {
 public:
-    // Runs the call with its arguments (a JSON list); returns why they are
-    // wrong, or empty when the call ran.
-    using Call = std::function<std::string(const Json& args)>;
+    // Why the arguments (a JSON list) do not fit the call; empty when they do.
+    using Check = std::function<std::string(const Json& args)>;
+    // Runs the call with arguments that passed the check.
+    using Call = std::function<void(const Json& args)>;
 
     struct CallInfo {
         std::string name;
         std::string arguments;  // what the call takes, for messages and docs: "", "a whole number", ...
+        Check check;
         Call call;
+
+        // Checks, then runs; returns why the arguments are wrong, or empty when it ran.
+        std::string Run(const Json& args) const;
     };
 
-    static void RegisterCall(std::string name, std::string arguments, Call call);
+    static void RegisterCall(std::string name, std::string arguments, Check check, Call call);
     // Shorthands that check the arguments themselves.
     static void RegisterCall(std::string name, std::function<void()> call);
     static void RegisterCall(std::string name, std::function<void(int)> call);

@@ -86,6 +86,8 @@ void Content::ReadProject() {
     Layers::Reset();
     const auto json = ReadJsonFile(file, c);
     if (json && !json->is_object()) c.Error("expected an object, got " + DescribeJson(*json));
+    // Every object has a tag; the default one needs no listing.
+    tags_.insert("Untagged");
     if (json && json->is_object()) {
         for (const auto& [key, value] : json->items()) {
             auto at = c.At(key);
@@ -103,8 +105,7 @@ void Content::ReadProject() {
             } else if (key == "tags") {
                 std::vector<std::string> tags;
                 Codec<std::vector<std::string>>::Read(value, tags, c);
-                tags_ = {tags.begin(), tags.end()};
-                tags_.insert("Untagged");
+                tags_.insert(tags.begin(), tags.end());
             } else if (key == "scenes") {
                 std::vector<std::string> scenes;
                 Codec<std::vector<std::string>>::Read(value, scenes, c);
@@ -415,6 +416,7 @@ bool Content::LoadSceneNow(int buildIndex) {
     ReadContext c(path, found);
     Build(engine_.scene(), *file, nullptr, true, c);
     Report(std::move(found));
+    ++scenesLoaded_;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -70,6 +71,10 @@ public:
     // Loads at once; only between frames.
     bool LoadSceneNow(int buildIndex);
     int activeSceneIndex() const { return activeScene_; }
+    // A load asked for this frame, not yet done.
+    bool sceneLoadPending() const { return pendingScene_ >= 0; }
+    // How many scenes have been loaded so far.
+    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
     std::string SceneName(int buildIndex) const;
 
     // Loads every scene, template and data asset and returns every problem found
@@ -109,6 +114,7 @@ private:
     std::map<std::string, std::string, std::less<>> assetTypes_;  // data file -> type name
     int activeScene_ = -1;
     int pendingScene_ = -1;
+    std::uint64_t scenesLoaded_ = 0;
     int dryDepth_ = 0;
     // Objects built only to check content live here and never wake.
     RoutineScheduler scratchRoutines_;

@@ -97,14 +97,17 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Run() {
+    quitRequested_ = false;
     while (!quitRequested_) Step();
 }
 
 void Engine::RunFrames(std::uint64_t frames) {
+    quitRequested_ = false;
     for (std::uint64_t i = 0; i < frames && !quitRequested_; ++i) Step();
 }
 
 void Engine::RunSeconds(double seconds) {
+    quitRequested_ = false;
     const double end = time_.unscaledTime + seconds;
     while (time_.unscaledTime + 1e-9 < end && !quitRequested_) Step();
 }

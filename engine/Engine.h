@@ -49,7 +49,7 @@ public:
     static Engine* CurrentOrNull();
 
     void Step();
-    // Runs frames until a quit is requested.
+    // Each run goes on until a quit is requested during it (or its limit).
     void Run();
     void RunFrames(std::uint64_t frames);
     // Runs frames until `seconds` of real frame time have passed.

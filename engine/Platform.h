@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -16,6 +18,10 @@ public:
     virtual void PollInput(Engine&) {}
     virtual void Present(Engine&) {}
     virtual bool IsHeadless() const = 0;
+    // Writes the last frame's picture as a PNG file; returns why it could not, or empty.
+    virtual std::string SaveScreenshot(const std::filesystem::path&) {
+        return "this build draws no picture yet, so there is nothing to capture";
+    }
 };
 
 // Runs without a window: every frame covers the same fixed time, so a run with

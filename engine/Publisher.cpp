@@ -14,8 +14,11 @@ Publisher::Publisher(std::filesystem::path dataDir, double readyDelay)
       ready_(readyDelay <= 0.0) {}
 
 void Publisher::OnUpdate(Engine& engine) {
-    if (ready_ || engine.time().unscaledTime + 1e-9 < readyDelay_) return;
+    if (announced_) return;
+    if (!ready_ && engine.time().unscaledTime + 1e-9 < readyDelay_) return;
+    // Without a delay the services are ready from the start; listeners still hear it once, at the first frame.
     ready_ = true;
+    announced_ = true;
     OnReady.Raise();
 }
 

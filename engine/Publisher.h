@@ -21,7 +21,7 @@ public:
     Publisher(std::filesystem::path dataDir, double readyDelay);
 
     bool IsReady() const { return ready_; }
-    // Raised once, when the services become ready.
+    // Raised once, when the services become ready (at the first frame when there is no delay).
     Event<> OnReady;
 
     void LevelStarted(int levelIndex);
@@ -40,6 +40,7 @@ private:
     std::filesystem::path file_;
     double readyDelay_;
     bool ready_ = false;
+    bool announced_ = false;
     std::vector<std::string> reports_;
 };
 

@@ -1,5 +1,7 @@
 // What scripted runs may call on the game flow, and its part of the state dump.
 
+#include <optional>
+
 #include "engine/Automation.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
@@ -8,6 +10,11 @@ namespace {
 
 void OnManager(void (GameManager::*operation)()) {
     if (GameManager* manager = GameManager::Instance()) (manager->*operation)();
+}
+
+std::optional<GameStates> StateArgument(const engine::Json& args) {
+    if (args.size() != 1 || !args[0].is_string()) return std::nullopt;
+    return engine::EnumFromName<GameStates>(args[0].get<std::string>());
 }
 
 const bool registered = [] {
@@ -26,14 +33,15 @@ const bool registered = [] {
                              std::function<void()>([] { OnManager(&GameManager::ReloadGame); }));
     Automation::RegisterCall("GameManager.MoveToNextLevel",
                              std::function<void()>([] { OnManager(&GameManager::MoveToNextLevel); }));
-    Automation::RegisterCall("GameManager.SetGameState", "a game state name", [](const engine::Json& args) {
-        const auto state = args.size() == 1 && args[0].is_string()
-                               ? engine::EnumFromName<GameStates>(args[0].get<std::string>())
-                               : std::nullopt;
-        if (!state) return "takes one game state name (" + engine::EnumInfoOf<GameStates>().ListNames() + ")";
-        if (GameManager* manager = GameManager::Instance()) manager->SetGameState(*state);
-        return std::string();
-    });
+    Automation::RegisterCall(
+        "GameManager.SetGameState", "a game state name",
+        [](const engine::Json& args) {
+            if (StateArgument(args)) return std::string();
+            return "takes one game state name (" + engine::EnumInfoOf<GameStates>().ListNames() + ")";
+        },
+        [](const engine::Json& args) {
+            if (GameManager* manager = GameManager::Instance()) manager->SetGameState(*StateArgument(args));
+        });
     Automation::RegisterCall("DataManager.ResetData", std::function<void()>([] { DataManager::ResetData(); }));
 
     Automation::RegisterSection("gameState", [] {

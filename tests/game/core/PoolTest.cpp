@@ -131,7 +131,7 @@ struct Untouched {};
 TEST(AbstactPoolManager, TheFirstRequestMakesThePoolWithOneFreeObjectAndHandsItOut) {
     engine::Engine engine;
     using Manager = AbstactPoolManager<Coins>;
-    EXPECT_TRUE(Manager::AllPools().empty());
+    Manager::AllPools() = {};  // the pools live as long as the process; a repeated run starts from none
     Maker maker{"coin"};
     engine::GameObject* first = Manager::GetFromPool(ePoolItem::Item, Coins{}, maker.Factory());
     ASSERT_NE(first, nullptr);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/StatePath.h"
+#include "engine/Math.h"
+#include "engine/Reflect.h"
+
+namespace railguard {
+
+// One line of a script, checked and ready to run.
+struct ScriptCommand {
+    enum class Kind { Wait, Frames, Tap, Joystick, Key, Dump, Screenshot, Expect, Call };
+
+    int line = 0;  // in the file, counting from 1
+    Kind kind = Kind::Frames;
+    double seconds = 0.0;                                     // wait
+    std::uint64_t frames = 0;                                 // frames
+    std::string text;                                         // tap, key, dump, screenshot, call: its text value
+    engine::Vec2 joystick{0.0f};                              // joystick
+    std::vector<std::pair<StatePath, engine::Json>> expects;  // expect: path and value, in line order
+    engine::Json args = engine::Json::array();                // call
+};
+
+}  // namespace railguard

@@ -1,0 +1,160 @@
+#include <nlohmann/json.hpp>
+
+#include "tests/app/ExecutableFixture.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class ScriptedRun : public Executable {
+protected:
+    std::string Data() const { return (dir / "data").string(); }
+
+    Result Play(const std::string& script, const std::string& extra = "") {
+        return Run("--headless --data-dir " + Data() + " --script " + Write("play.jsonl", script) + " " + extra);
+    }
+};
+
+const std::string kCompleteALevel = R"({"expect": {"gameState": "Idle"}})"
+                                    "\n"
+                                    R"({"call": "GameManager.LevelCompleted"})"
+                                    "\n"
+                                    R"({"expect": {"gameState": "GameComplete", "store/CurrentGameLevel": 2}})"
+                                    "\n";
+
+TEST_F(ScriptedRun, CompletingALevelCountsIntoTheSavedProgressAcrossRuns) {
+    const Result first = Play(kCompleteALevel);
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_TRUE(first.err.empty()) << first.err;
+
+    const std::string dump = (dir / "dump.json").string();
+    const Result second = Play(kCompleteALevel, "--dump-state " + dump);
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(second.err.find("play.jsonl:3: expected store/CurrentGameLevel to be 2, got 3"), std::string::npos)
+        << second.err;
+    const Json state = Json::parse(ReadFile(dump));
+    EXPECT_EQ(state["store"]["CurrentGameLevel"], 3);
+    EXPECT_EQ(state["gameState"], "GameComplete");
+
+    // Both completions were reported, one line each.
+    EXPECT_EQ(ReadFile(dir / "data" / "analytics.jsonl"),
+              "{\"event\":\"level_completed\"}\n{\"event\":\"level_completed\"}\n");
+}
+
+TEST_F(ScriptedRun, PauseAndResumeReturnToTheStateBefore) {
+    const Result r = Play(R"({"call": "GameManager.SetGameState", "args": ["Playing"]})"
+                          "\n"
+                          R"({"call": "GameManager.PauseTheGame"})"
+                          "\n"
+                          R"({"wait": 0.5})"
+                          "\n"
+                          R"({"expect": {"gameState": "Paused"}})"
+                          "\n"
+                          R"({"dump": "-"})"
+                          "\n"
+                          R"({"call": "GameManager.ResumeTheGame"})"
+                          "\n"
+                          R"({"frames": 3})"
+                          "\n"
+                          R"({"expect": {"gameState": "Playing"}})"
+                          "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const Json dump = Json::parse(r.out);
+    EXPECT_EQ(dump["gameState"], "Paused");
+    // The wait ran on game time: half a second of 1/60 s frames.
+    EXPECT_NEAR(dump["time"].get<double>(), 0.5 + 2.0 / 60.0, 1e-6);
+    EXPECT_TRUE(dump["frame"].is_number_integer());
+    EXPECT_TRUE(dump["store"].is_object());
+}
+
+TEST_F(ScriptedRun, ReloadingTheGameSettlesBeforeTheNextLine) {
+    const Result r = Play(R"({"call": "GameManager.LevelFailed"})"
+                          "\n"
+                          R"({"expect": {"gameState": "GameOver"}})"
+                          "\n"
+                          R"({"call": "GameManager.ReloadGame"})"
+                          "\n"
+                          R"({"expect": {"gameState": "Idle"}})"
+                          "\n"
+                          R"({"call": "GameManager.PauseTheGame"})"
+                          "\n"
+                          R"({"expect": {"gameState": "Paused"}})"
+                          "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(ReadFile(dir / "data" / "analytics.jsonl").find(R"("reason":"Death")"), std::string::npos);
+}
+
+TEST_F(ScriptedRun, EveryBadLineIsReportedWithItsNumberBeforeAnythingRuns) {
+    const Result r = Play(R"({"call": "GameManager.LevelCompleted"})"
+                          "\n"
+                          "\n"
+                          "# comments and blank lines are skipped\n"
+                          "{\"wait\": -1}\n"
+                          "{\"fly\": 1}\n"
+                          "[1, 2]\n"
+                          "{\"joystick\": [1]}\n"
+                          "{\"call\": \"GameManager.PauseTheGame\", \"args\": [3]}\n"
+                          "{\"call\": \"GameManager.SetGameState\", \"args\": [\"Flying\"]}\n"
+                          "{\"expect\": {\"\": 1}}\n"
+                          "{\"call\": \"LevelManager.Nowhere\"}\n"
+                          "{\"screenshot\": \"shot.bmp\"}\n"
+                          "{\"tap\": \"A\", \"key\": \"B\"}\n"
+                          "{\"frames\": 1.5\n",
+                          "--dump-state " + (dir / "dump.json").string());
+    EXPECT_EQ(r.code, 2);
+    for (int line = 4; line <= 14; ++line) {
+        EXPECT_NE(r.err.find("play.jsonl:" + std::to_string(line) + ": "), std::string::npos) << line << "\n" << r.err;
+    }
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 11) << r.err;
+    EXPECT_EQ(r.err.find("play.jsonl:1:"), std::string::npos);
+    // Nothing ran: no progress was counted and no dump was written.
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "analytics.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "dump.json"));
+}
+
+TEST_F(ScriptedRun, AScriptThatCannotBeReadIsABadCommandLine) {
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + (dir / "missing.jsonl").string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("missing.jsonl"), std::string::npos) << r.err;
+}
+
+TEST_F(ScriptedRun, ScreenshotsFailClearlyWhileNothingIsDrawn) {
+    const Result r = Play("{\"frames\": 1}\n{\"screenshot\": \"shot.png\"}\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("play.jsonl:2: cannot take the screenshot 'shot.png'"), std::string::npos) << r.err;
+}
+
+TEST_F(ScriptedRun, ARunCutShortByAFrameLimitFails) {
+    const Result r = Play("{\"frames\": 100}\n{\"expect\": {\"gameState\": \"Idle\"}}\n", "--frames 10");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("play.jsonl:1: the run ended before this line was done"), std::string::npos) << r.err;
+}
+
+TEST_F(ScriptedRun, TheGameSceneWaitsForThePublisherDelay) {
+    const Result r = Play(R"({"expect": {"gameState": null}})"
+                          "\n"
+                          R"({"wait": 0.9})"
+                          "\n"
+                          R"({"expect": {"gameState": null}})"
+                          "\n"
+                          R"({"wait": 0.2})"
+                          "\n"
+                          R"({"expect": {"gameState": "Idle"}})"
+                          "\n",
+                          "--sdk-delay 1");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(ScriptedRun, TheStateDumpAtExitListsEveryStoredKeyByType) {
+    const std::string dump = (dir / "dump.json").string();
+    const Result r = Play(R"({"call": "GameManager.LevelCompleted"})"
+                          "\n",
+                          "--dump-state " + dump);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json state = Json::parse(ReadFile(dump));
+    EXPECT_EQ(state["gameState"], "GameComplete");
+    EXPECT_TRUE(state["store"]["CurrentGameLevel"].is_number_integer());
+    EXPECT_TRUE(state["time"].is_number());
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/Engine.h"
+#include "engine/SettingsStore.h"
+#include "game/flow/StorageManager.h"
+#include "game/flow/StoredKeys.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One of the two switches, reached through the manager.
+struct Switch {
+    std::string_view key;
+    std::string_view other;
+    bool (StorageManager::*get)() const;
+    void (StorageManager::*set)(bool);
+};
+const Switch kSwitches[] = {
+    {StoredKeys::SoundOn, StoredKeys::HapticsOn, &StorageManager::SoundOn, &StorageManager::SetSoundOn},
+    {StoredKeys::HapticsOn, StoredKeys::SoundOn, &StorageManager::HapticsOn, &StorageManager::SetHapticsOn},
+};
+
+// What a fresh start would read from the folder right now: a copy of the store
+// file opened on its own, so the running store is not touched.
+std::map<std::string, engine::SettingsStore::Value, std::less<>> OnDisk(const fs::path& folder) {
+    const fs::path copy = folder.string() + "-copy";
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    fs::copy_file(folder / engine::SettingsStore::kFileName, copy / engine::SettingsStore::kFileName);
+    std::map<std::string, engine::SettingsStore::Value, std::less<>> values;
+    {
+        engine::SettingsStore store(copy);
+        values = store.values();
+    }
+    fs::remove_all(copy);
+    return values;
+}
+
+TEST(StorageManager, ASwitchIsOnOnlyWhenItsValueIsExactlyOne) {
+    struct Case {
+        std::optional<int> stored;
+        bool on;
+    };
+    const Case cases[] = {{std::nullopt, true}, {1, true}, {0, false}, {2, false}, {-1, false}};
+    for (const Switch& s : kSwitches) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << s.key << " stored " << (k.stored ? std::to_string(*k.stored) : "none"));
+            engine::Engine engine;
+            StorageManager* manager = StorageManager::Instance();
+            ASSERT_NE(manager, nullptr);
+            if (k.stored) engine.settings().SetInt(s.key, *k.stored);
+            engine.settings().SetInt(s.other, k.on ? 0 : 1);  // the other switch says the opposite
+            EXPECT_EQ((manager->*s.get)(), k.on);
+        }
+    }
+}
+
+TEST(StorageManager, ASwitchIsWrittenAsOneOrZero) {
+    for (const Switch& s : kSwitches) {
+        SCOPED_TRACE(s.key);
+        engine::Engine engine;
+        StorageManager* manager = StorageManager::Instance();
+        for (const bool on : {false, true, false}) {
+            (manager->*s.set)(on);
+            const auto& values = engine.settings().values();
+            const auto found = values.find(s.key);
+            ASSERT_NE(found, values.end());
+            ASSERT_TRUE(std::holds_alternative<int>(found->second));
+            EXPECT_EQ(std::get<int>(found->second), on ? 1 : 0);
+            EXPECT_EQ((manager->*s.get)(), on);
+            EXPECT_FALSE(values.contains(s.other));
+        }
+    }
+}
+
+TEST(StorageManager, WritingASwitchDoesNotSave) {
+    const fs::path folder =
+        fs::temp_directory_path() /
+        ("railguard-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    {
+        engine::EngineOptions options;
+        options.dataDir = folder;
+        engine::Engine engine(std::move(options));
+        StorageManager* manager = StorageManager::Instance();
+        manager->SetSoundOn(false);
+        manager->SetHapticsOn(false);
+        EXPECT_TRUE(OnDisk(folder).empty());
+
+        engine.settings().Flush();
+        const auto saved = OnDisk(folder);
+        EXPECT_EQ(saved.size(), 2u);
+        EXPECT_TRUE(saved.contains(StoredKeys::SoundOn));
+        EXPECT_TRUE(saved.contains(StoredKeys::HapticsOn));
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
