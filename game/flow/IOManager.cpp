@@ -371,6 +371,12 @@ bool IOManager::Load(std::string_view saveName, engine::DataAsset& asset) {
             return false;
         }
 
+        // Only the fields the asset has are taken: a save from an older game
+        // may hold fields that are gone since.
+        for (auto it = fields.begin(); it != fields.end();) {
+            it = type->Field(it.key()) ? std::next(it) : fields.erase(it);
+        }
+
         // The save is tried on a scratch copy of the asset first, so one bad
         // field leaves the asset as it was.
         const std::unique_ptr<engine::DataAsset> scratch = type->create();
