@@ -158,7 +158,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     const bool unlimited = !options.frames && !options.seconds && !(script && options.headless);
     if (!options.headless) {
         err << "railguard: the game window is not built yet, so the game runs headless"
-            << (unlimited ? " until stopped (Ctrl+C)" : "") << "\n";
+            << (unlimited && !script ? " until stopped (Ctrl+C)" : "") << "\n";
     }
 
     engine::EngineOptions engineOptions;

@@ -21,6 +21,12 @@ TEST(Options, GoodCommandLines) {
     const auto seconds = Parse({"--seconds", "2.5"});
     ASSERT_TRUE(seconds.ok());
     EXPECT_DOUBLE_EQ(*seconds.options.seconds, 2.5);
+    const auto scripted = Parse({"--script", "walk.jsonl", "--dump-state=-", "--sdk-delay", "1.5"});
+    ASSERT_TRUE(scripted.ok()) << scripted.error;
+    EXPECT_EQ(scripted.options.script, std::filesystem::path("walk.jsonl"));
+    EXPECT_EQ(scripted.options.dumpState, std::filesystem::path("-"));
+    EXPECT_DOUBLE_EQ(scripted.options.sdkDelay, 1.5);
+    EXPECT_DOUBLE_EQ(Parse({}).options.sdkDelay, 0.0);
     EXPECT_TRUE(Parse({"-h"}).options.help);
     EXPECT_TRUE(Parse({"--version"}).options.version);
 }
@@ -43,6 +49,10 @@ TEST(Options, BadCommandLinesNameWhatIsWrong) {
         {{"--seconds=-1"}, "--seconds expects a number of seconds above 0, got '-1'"},
         {{"--data-dir="}, "--data-dir expects a folder, got an empty value"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--script="}, "--script expects a file, got an empty value"},
+        {{"--dump-state", ""}, "--dump-state expects a file or -, got an empty value"},
+        {{"--sdk-delay", "-1"}, "--sdk-delay expects a number of seconds from 0 up, got '-1'"},
+        {{"--sdk-delay", "soon"}, "--sdk-delay expects a number of seconds from 0 up, got 'soon'"},
         {{"--frames", "5", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
     };
     for (const BadLine& c : cases) {
