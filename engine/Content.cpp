@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/ContentRules.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -445,6 +446,9 @@ ContentReport Content::CheckAll() {
         bool clean = false;
         if (std::shared_ptr<ContentFile> file = ReadContentFile(path, false, clean)) DryBuild(*file);
     }
+    ContentReport meaning;
+    ContentRules::RunAll(*this, meaning);
+    Report(std::move(meaning));
     return report_;
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/Media.h"
 #include "engine/Reflect.h"
+#include "game/level/LevelNode.h"
 #include "game/level/eLevel.h"
 
-// One level: its identity now; its chain of nodes arrives with the level graph.
+// One level: its identity and its chain of nodes, first node first.
 class LevelData : public engine::DataAsset {
 public:
-    eLevel levelType = eLevel::Level1;
+    eLevel levelType = eLevel::Level1;  // what DataManager::GetLevel finds it by
     std::string levelId;
     std::string levelName;
-    int levelIndex = 0;
+    int levelIndex = 0;  // reported to the publisher at level start
     std::string levelDescription;
     std::string biome;
+    engine::Picture levelIcon;
+    std::vector<LevelNode> nodes;
 };
-ENGINE_ASSET(LevelData, levelType, levelId, levelName, levelIndex, levelDescription, biome)
+ENGINE_ASSET(LevelData, levelType, levelId, levelName, levelIndex, levelDescription, biome, levelIcon, nodes)

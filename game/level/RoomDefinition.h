@@ -1,7 +1,22 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include <string>
+#include <vector>
 
-// Room type names and icons; its fields arrive with the subsystem that uses them.
-class RoomDefinition : public engine::DataAsset {};
-ENGINE_ASSET(RoomDefinition)
+#include "engine/Media.h"
+#include "engine/Reflect.h"
+#include "game/level/RoomIdentity.h"
+
+// Room type names and icons, one identity per type.
+class RoomDefinition : public engine::DataAsset {
+public:
+    std::vector<RoomIdentity> RoomIdentities;
+
+    // Of the first identity of that type; empty when there is none.
+    engine::Picture GetRoomIcon(RoomType type) const;
+    std::string GetRoomName(RoomType type) const;
+
+private:
+    const RoomIdentity* Find(RoomType type) const;
+};
+ENGINE_ASSET(RoomDefinition, RoomIdentities)

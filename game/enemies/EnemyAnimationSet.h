@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Media.h"
+#include "engine/Reflect.h"
+
+// The clips that replace "Idle", "Walk", "Run", "Attack", "Hit" and "Death" of the model's animator.
+struct EnemyAnimationSet {
+    engine::AnimationClip idleAnimation;
+    engine::AnimationClip walkAnimation;
+    engine::AnimationClip runAnimation;
+    engine::AnimationClip attackAnimation;
+    engine::AnimationClip hitAnimation;
+    engine::AnimationClip deathAnimation;
+};
+ENGINE_RECORD(EnemyAnimationSet, idleAnimation, walkAnimation, runAnimation, attackAnimation, hitAnimation,
+              deathAnimation)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Reflect.h"
+
+// Whether a colour variant uses the entry's base texture (material) or its own.
+enum class EnemyTextureType { BaseTexture = 0, Custom = 1 };
+ENGINE_ENUM(EnemyTextureType, BaseTexture, Custom)
+
+enum class EnemyMaterialType { BaseMaterial = 0, Custom = 1 };
+ENGINE_ENUM(EnemyMaterialType, BaseMaterial, Custom)

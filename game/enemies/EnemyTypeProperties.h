@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ContentFile.h"
+#include "engine/Reflect.h"
+#include "game/enemies/EnemyColorType.h"
+
+// Settings shared by every enemy of one colour.
+struct EnemyTypeProperties {
+    EnemyColorType enemyColorType = EnemyColorType::Type1;
+    bool hasTrail = false;
+    engine::TemplateRef LighteningTrailFX;  // put on each enemy of the colour when hasTrail is set
+};
+ENGINE_RECORD(EnemyTypeProperties, enemyColorType, hasTrail, LighteningTrailFX)
