@@ -145,7 +145,26 @@ TEST_F(ScriptedRun, TheGameSceneWaitsForThePublisherDelay) {
     EXPECT_EQ(r.code, 0) << r.err;
 }
 
-TEST_F(ScriptedRun, TheStateDumpAtExitListsEveryStoredKeyByType) {
+TEST_F(ScriptedRun, KillsAreCountedUnderTheirKeysAndShownPerVariantAndColour) {
+    const std::string kill = R"({"call": "EnemiesData.IncrementKillsByType", "args": ["Zombie_Acid", "Qbit_Blue"]})";
+    const std::string dump = (dir / "dump.json").string();
+    const Result r = Play(kill + "\n" + kill + "\n", "--dump-state " + dump);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json state = Json::parse(ReadFile(dump));
+    EXPECT_EQ(state["store"]["ColorKills_Zombie_Acid_Qbit_Blue"], 2);
+    EXPECT_EQ(state["store"]["Kills_Zombie_Acid"], 2);
+    EXPECT_EQ(state["kills"]["Zombie_Acid"], (Json{{"total", 2}, {"Qbit_Blue", 2}}));
+    EXPECT_EQ(state["kills"]["Zombie_Runner"], (Json{{"total", 0}}));
+    EXPECT_EQ(state["kills"].size(), 12u);
+
+    const Result bad = Play(R"({"call": "EnemiesData.IncrementKillsByType", "args": ["Zombie_Acid", "Blue"]})");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("play.jsonl:1: call: EnemiesData.IncrementKillsByType takes a variant name"),
+              std::string::npos)
+        << bad.err;
+}
+
+TEST_F(ScriptedRun, TheStateDumpAtExitHoldsTheStateAfterTheScript) {
     const std::string dump = (dir / "dump.json").string();
     const Result r = Play(R"({"call": "GameManager.LevelCompleted"})"
                           "\n",
