@@ -53,6 +53,9 @@ public:
     std::vector<T*> GetComponents() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    // This object's and its descendants' components, depth first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
 
@@ -115,6 +118,17 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
         if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
     }
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy_) return found;
+    found = GetComponents<T>();
+    for (Transform* child : transform_.children()) {
+        for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+    }
+    return found;
 }
 
 template <class T>

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/Color.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class MaterialAsset;
+
+// A renderer's own copy of a material, so changing it changes only that
+// renderer. It has the colour properties of its asset; setting another
+// colour changes nothing.
+class MaterialInstance {
+public:
+    MaterialInstance() = default;
+    explicit MaterialInstance(const MaterialAsset& source);
+
+    const std::string& shader() const { return shader_; }
+    const std::string& sourcePath() const { return sourcePath_; }
+
+    bool HasProperty(std::string_view name) const;
+    // Black for a property the material does not have.
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
+
+    bool IsKeywordEnabled(std::string_view keyword) const;
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+
+private:
+    std::string shader_;
+    std::string sourcePath_;
+    std::map<std::string, Color, std::less<>> colors_;
+    std::set<std::string, std::less<>> keywords_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/MaterialAsset.h"
+#include "engine/MaterialInstance.h"
+#include "engine/Ref.h"
+#include "engine/Reflect.h"
+
+namespace engine {
+
+// Draws a mesh with materials. Its materials are its own copies of the
+// shared ones, made when first asked for, so changing them changes only this
+// renderer.
+class MeshRenderer : public Component {
+public:
+    std::string mesh;  // a built-in shape ("Cube", "Plane" ...) or a mesh file path
+    std::vector<AssetRef<MaterialAsset>> sharedMaterials;
+
+    std::vector<MaterialInstance>& materials();
+
+private:
+    std::vector<MaterialInstance> materials_;
+    bool instanced_ = false;
+};
+ENGINE_COMPONENT(MeshRenderer, mesh, sharedMaterials)
+
+}  // namespace engine
