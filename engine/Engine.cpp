@@ -8,6 +8,14 @@
 #include "engine/Publisher.h"
 #include "engine/SettingsStore.h"
 
+// The engine's own content types register with their headers; this file is
+// always linked, so content can name them even when no game code does.
+#include "engine/MaterialAsset.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PathCurve.h"
+#include "engine/PathDecorator.h"
+
 namespace engine {
 
 namespace {

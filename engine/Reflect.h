@@ -303,6 +303,21 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// A value that may be absent: null when it is.
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(const Json& j, std::optional<T>& v, ReadContext& c) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        T value = v.value_or(T{});
+        Codec<T>::Read(j, value, c);
+        v = std::move(value);
+    }
+    static Json Write(const std::optional<T>& v, WriteContext& c) { return v ? Codec<T>::Write(*v, c) : Json(nullptr); }
+};
+
 // Records: plain structs registered with ENGINE_RECORD.
 template <class T>
 concept ReflectedRecord = std::is_class_v<T> && requires(T* t) {

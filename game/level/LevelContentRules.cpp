@@ -77,6 +77,9 @@ void CheckLevels(Content& content, ContentReport& report) {
                            owner->second->path() + ", which is the one used");
         }
     }
+    // Content without levels is not a game's (the game scene's own references
+    // to its levels fail on their own when the files are missing).
+    if (byType.empty()) return;
     for (const eLevel type : engine::EnumValues<eLevel>()) {
         if (!byType.contains(type)) {
             report.Add("data/", "/", "no level asset has levelType '" + engine::EnumName(type) + "'");

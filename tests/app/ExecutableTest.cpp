@@ -59,8 +59,7 @@ TEST_F(Executable, CheckAssetsReportsEveryProblemWithFileAndPath) {
              "templates/Loose.json: /root/position: expected a list of 3 numbers, got the text \"here\"",
              "scenes/Start.json: /objects/0/components/0/fields/speed: RoutineHost has no field 'speed'",
              "scenes/Start.json: /objects/1/components/0/type: unknown component type 'NoSuchComponent'",
-             "data/: /: no level asset has levelType 'Level1'",
-             "railguard: 7 problems in the content in",
+             "railguard: 5 problems in the content in",
          }) {
         EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err;
     }

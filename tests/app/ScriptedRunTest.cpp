@@ -42,7 +42,10 @@ TEST_F(ScriptedRun, CompletingALevelCountsIntoTheSavedProgressAcrossRuns) {
 }
 
 TEST_F(ScriptedRun, PauseAndResumeReturnToTheStateBefore) {
-    const Result r = Play(R"({"call": "GameManager.SetGameState", "args": ["Playing"]})"
+    // Two frames first: the level's progress update after it is built brings up path selection.
+    const Result r = Play(R"({"frames": 2})"
+                          "\n"
+                          R"({"call": "GameManager.SetGameState", "args": ["Playing"]})"
                           "\n"
                           R"({"call": "GameManager.PauseTheGame"})"
                           "\n"
@@ -62,7 +65,7 @@ TEST_F(ScriptedRun, PauseAndResumeReturnToTheStateBefore) {
     const Json dump = Json::parse(r.out);
     EXPECT_EQ(dump["gameState"], "Paused");
     // The wait ran on game time: half a second of 1/60 s frames.
-    EXPECT_NEAR(dump["time"].get<double>(), 0.5 + 2.0 / 60.0, 1e-6);
+    EXPECT_NEAR(dump["time"].get<double>(), 0.5 + 4.0 / 60.0, 1e-6);
     EXPECT_TRUE(dump["frame"].is_number_integer());
     EXPECT_TRUE(dump["store"].is_object());
 }
@@ -162,6 +165,19 @@ TEST_F(ScriptedRun, KillsAreCountedUnderTheirKeysAndShownPerVariantAndColour) {
     EXPECT_NE(bad.err.find("play.jsonl:1: call: EnemiesData.IncrementKillsByType takes a variant name"),
               std::string::npos)
         << bad.err;
+}
+
+TEST_F(ScriptedRun, Level1PlaysThroughToTheEndAndTheNextRunStartsLevel2) {
+    const std::string walk = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/PlayLevel1.jsonl";
+    const Result first = Run("--headless --data-dir " + Data() + " --script " + walk);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(ReadFile(dir / "data" / "analytics.jsonl"), "{\"event\":\"level_completed\"}\n");
+
+    const Result second = Play(R"({"expect": {"level/levelType": "Level2", "level/levelIndex": 2}})"
+                               "\n"
+                               R"({"expect": {"level/nodes/0": "00_Sidings Fork_PathChoice"}})"
+                               "\n");
+    EXPECT_EQ(second.code, 0) << second.err;
 }
 
 TEST_F(ScriptedRun, TheStateDumpAtExitHoldsTheStateAfterTheScript) {

@@ -1,0 +1,41 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelSpawner.h"
+
+namespace {
+
+// Building the longest level in full: node objects, their paths, rooms, and
+// the track pieces the decorators lay along the paths on the frame after.
+void SpawnLevel2(benchmark::State& state) {
+    engine::EngineOptions options;
+    options.assetsRoot = RAILGUARD_SOURCE_ASSETS;
+    engine::Engine engine(std::move(options));
+    engine::Content& content = *engine.content();
+    LevelData* level = content.Load<LevelData>("data/levels/Level2.json");
+    if (!level) {
+        state.SkipWithError("data/levels/Level2.json did not load");
+        return;
+    }
+    auto& spawner = engine.scene().CreateObject("Level").AddComponent<LevelSpawner>();
+    spawner.pathNodeTemplate = content.LoadTemplate("templates/level/PathNode.json");
+    spawner.joinedRoomNodeTemplate = content.LoadTemplate("templates/level/JoinedRoomNode.json");
+    spawner.bossRoomNodeTemplate = content.LoadTemplate("templates/level/BossRoomNode.json");
+    spawner.endLevelNodeTemplate = content.LoadTemplate("templates/level/EndLevelNode.json");
+    spawner.SetLevelData(level);
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        spawner.SpawnLevel();
+        engine.Step();  // the decorators lay their pieces, the previous level goes
+        objects = engine.scene().objects().size();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(SpawnLevel2)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Reflect.h"
+
+class RoomData;
+
+// On each room object of a path: knows its room asset and where the room
+// stands. The room runtime gives it its display and completion behaviour.
+class RoomController : public engine::Component {
+public:
+    bool showDifficulty = true;
+    engine::Ref<engine::GameObject> roomUI;      // the marker above the path
+    engine::Ref<engine::GameObject> roomObject;  // the room's body
+    engine::Ref<engine::GameObject> roomExplosionFX;
+
+    // Stores the room and records this object's world position in it; empty
+    // for the shared start and end rooms.
+    void SetRoomData(RoomData* room);
+    RoomData* GetRoomData() const { return room_.get(); }
+
+private:
+    engine::AssetRef<RoomData> room_;
+};
+ENGINE_COMPONENT(RoomController, showDifficulty, roomUI, roomObject, roomExplosionFX)
