@@ -25,7 +25,12 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return value;
 }
 
-std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quote(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(1, '\'').append(text).append(1, '\'');
+    return out;
+}
 
 struct ValueOption {
     std::string_view name;

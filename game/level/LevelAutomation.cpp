@@ -25,7 +25,9 @@ Json LevelSection() {
     level["isMoving"] = manager.IsMoving();
     Json nodes = Json::array();
     if (const LevelSpawner* spawner = manager.levelSpawner.get()) {
-        for (const engine::GameObject* node : spawner->GetSpawnedNodes()) nodes.push_back(node->name());
+        for (const engine::GameObject* node : spawner->GetSpawnedNodes()) {
+            if (node) nodes.push_back(node->name());
+        }
     }
     level["nodes"] = std::move(nodes);
     return level;
