@@ -25,6 +25,14 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return value;
 }
 
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = ParseCount(text.substr(0, x)), h = ParseCount(text.substr(x + 1));
+    if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) return std::nullopt;
+    return std::pair{int(*w), int(*h)};
+}
+
 std::string Quote(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
@@ -85,6 +93,19 @@ const std::vector<ValueOption>& valueOptions() {
              o.dumpState = std::filesystem::path(std::string(v));
              return {};
          }},
+        {"--window",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto size = ParseSize(v);
+             if (!size) return "--window expects a size WIDTHxHEIGHT from 64x64 up, such as 720x1280, got " + Quote(v);
+             o.windowSize = *size;
+             return {};
+         }},
+        {"--screenshot",
+         [](std::string_view v, Options& o) -> std::string {
+             if (!v.ends_with(".png") || v.size() <= 4) return "--screenshot expects a .png file, got " + Quote(v);
+             o.screenshot = std::filesystem::path(std::string(v));
+             return {};
+         }},
         {"--sdk-delay",
          [](std::string_view v, Options& o) -> std::string {
              const auto s = ParseSeconds(v);
@@ -96,6 +117,26 @@ const std::vector<ValueOption>& valueOptions() {
     return list;
 }
 
+struct FlagOption {
+    std::string_view name;
+    bool Options::*member;
+};
+
+const FlagOption* FindFlag(std::string_view name) {
+    static const FlagOption flags[] = {
+        {"--help", &Options::help},
+        {"--version", &Options::version},
+        {"--headless", &Options::headless},
+        {"--offscreen", &Options::offscreen},
+        {"--fullscreen", &Options::fullscreen},
+        {"--check-assets", &Options::checkAssets},
+    };
+    for (const FlagOption& flag : flags) {
+        if (flag.name == name) return &flag;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
@@ -103,26 +144,18 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     Options& o = result.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "-h") {
             o.help = true;
             continue;
         }
-        if (arg == "--version") {
-            o.version = true;
-            continue;
-        }
-        if (arg == "--headless") {
-            o.headless = true;
-            continue;
-        }
-        if (arg == "--check-assets") {
-            o.checkAssets = true;
+        if (const FlagOption* flag = FindFlag(arg)) {
+            o.*(flag->member) = true;
             continue;
         }
 
         const std::size_t eq = arg.find('=');
         const std::string_view name = arg.substr(0, eq);
-        if (name == "--help" || name == "--version" || name == "--headless" || name == "--check-assets") {
+        if (FindFlag(name)) {
             result.error = std::string(name) + " takes no value";
             return result;
         }
@@ -149,6 +182,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         }
     }
     if (o.frames && o.seconds) result.error = "--frames and --seconds cannot be used together";
+    if (o.headless && (o.offscreen || o.screenshot)) {
+        result.error = std::string(o.offscreen ? "--offscreen" : "--screenshot") +
+                       " draws the game, so it cannot be used with --headless";
+    }
+    if (o.screenshot && !o.frames && !o.seconds) result.error = "--screenshot needs --frames N or --seconds S";
     return result;
 }
 
@@ -158,7 +196,12 @@ std::string UsageText() {
            "Options:\n"
            "  -h, --help         show this help and exit\n"
            "  --version          show the version and exit\n"
-           "  --headless         run without a window\n"
+           "  --headless         run without a window and draw nothing\n"
+           "  --offscreen        draw the game without a window (for screenshots in scripts)\n"
+           "  --window WxH       size of the game window (default 720x1280)\n"
+           "  --fullscreen       fill the screen\n"
+           "  --screenshot F.png draw the game without a window and save the last frame as F.png\n"
+           "                     (needs --frames N or --seconds S)\n"
            "  --seed N           seed of the random source (default 1)\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds\n"

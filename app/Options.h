@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace railguard {
 
@@ -14,6 +15,10 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool offscreen = false;
+    bool fullscreen = false;
+    std::pair<int, int> windowSize{720, 1280};
+    std::optional<std::filesystem::path> screenshot;
     bool checkAssets = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::uint64_t> frames;

@@ -13,6 +13,7 @@
 #include "app/Version.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/GlPlatform.h"
 #include "engine/SettingsStore.h"
 
 namespace railguard {
@@ -67,6 +68,29 @@ int CheckAssets(const std::filesystem::path& root, std::ostream& out, std::ostre
     err << "railguard: " << report.errors.size() << (report.errors.size() == 1 ? " problem" : " problems")
         << " in the content in " << root.string() << "\n";
     return kExitContent;
+}
+
+// Headless runs draw nothing; --offscreen and --screenshot draw without a
+// window; everything else opens the game window.
+std::unique_ptr<engine::Platform> MakePlatform(const Options& options, bool scripted, std::string& error) {
+    const auto [width, height] = options.windowSize;
+    if (options.headless) {
+        // A run without a limit keeps real time; a script or a limited run goes as fast as it can.
+        const bool paced = !options.frames && !options.seconds && !scripted;
+        return std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, paced);
+    }
+    if (options.offscreen || options.screenshot) {
+        auto offscreen = engine::OffscreenPlatform::Create(width, height, 1.0 / 60.0, error);
+        if (!offscreen) error = "cannot draw the game: " + error;
+        return offscreen;
+    }
+    auto window = engine::WindowPlatform::Create(width, height, options.fullscreen, error);
+    if (!window) {
+        error +=
+            "; run with --headless to play without a picture, or with --screenshot FILE.png --frames N "
+            "to take a picture without a display";
+    }
+    return window;
 }
 
 }  // namespace
@@ -153,12 +177,11 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         if (!script->badLines().empty()) return kExitUsage;
     }
 
-    // A run without a limit keeps real time instead of spinning through frames;
-    // a headless script plays as fast as it can.
-    const bool unlimited = !options.frames && !options.seconds && !(script && options.headless);
-    if (!options.headless) {
-        err << "railguard: the game window is not built yet, so the game runs headless"
-            << (unlimited && !script ? " until stopped (Ctrl+C)" : "") << "\n";
+    std::string platformError;
+    std::unique_ptr<engine::Platform> platform = MakePlatform(options, script.has_value(), platformError);
+    if (!platform) {
+        err << "railguard: " << platformError << "\n";
+        return kExitFailure;
     }
 
     engine::EngineOptions engineOptions;
@@ -166,7 +189,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     engineOptions.dataDir = dataDir;
     engineOptions.assetsRoot = contentRoot;
     engineOptions.publisherDelay = options.sdkDelay;
-    engineOptions.platform = std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, unlimited);
+    engineOptions.platform = std::move(platform);
     engine::Engine engine(std::move(engineOptions));
     if (!engine.settings().openError().empty()) {
         err << "railguard: " << engine.settings().openError() << "\n";
@@ -204,6 +227,12 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         code = kExitFailure;
     }
     if (runner && runner->failed()) code = kExitFailure;
+    if (options.screenshot) {
+        if (std::string problem = engine.platform().SaveScreenshot(*options.screenshot); !problem.empty()) {
+            err << "railguard: cannot save the screenshot " << options.screenshot->string() << ": " << problem << "\n";
+            code = kExitFailure;
+        }
+    }
     if (options.dumpState) {
         if (std::string problem = WriteStateDump(options.dumpState->string(), out); !problem.empty()) {
             err << "railguard: " << problem << "\n";

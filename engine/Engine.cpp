@@ -15,6 +15,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/PathCurve.h"
 #include "engine/PathDecorator.h"
+#include "engine/Camera.h"
+#include "engine/VirtualCamera.h"
 
 namespace engine {
 

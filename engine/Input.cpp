@@ -9,6 +9,13 @@ namespace engine {
 void InputState::BeginFrame() {
     pressed = std::move(queued);
     queued.clear();
+    pointer.pressed = false;
+    pointer.released = false;
+}
+
+PointerState Input::Pointer() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->input().pointer : PointerState{};
 }
 
 Vec2 Input::Joystick() {

@@ -10,9 +10,18 @@ namespace engine {
 
 class Component;
 
+// The one pointer: the mouse, or the first finger on a touch screen.
+struct PointerState {
+    Vec2 position{0.0f};    // in window pixels, from the top left
+    bool down = false;      // held
+    bool pressed = false;   // went down this frame
+    bool released = false;  // went up this frame
+};
+
 // Input as the game reads it, whatever fed it: the window's devices or a script.
 struct InputState {
-    Vec2 joystick{0.0f};               // on-screen stick, inside the unit circle
+    Vec2 joystick{0.0f};  // on-screen stick, inside the unit circle
+    PointerState pointer;
     std::vector<std::string> pressed;  // keys pressed this frame
     std::vector<std::string> queued;   // keys pressed since, seen next frame
 
@@ -27,6 +36,7 @@ public:
     // True during the one frame after the key went down.
     static bool KeyPressed(std::string_view name);
     static void PressKey(std::string name);
+    static PointerState Pointer();
 };
 
 // A thing a pointer can press, such as a button; scripts press them by object path.

@@ -34,10 +34,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    Result Run(const std::string& args) {
+    // `environment`: "NAME=value " settings put before the command.
+    Result Run(const std::string& args, const std::string& environment = "") {
         const std::filesystem::path out = dir / "stdout", err = dir / "stderr";
         const std::string command =
-            std::string(RAILGUARD_EXE) + " " + args + " >" + out.string() + " 2>" + err.string();
+            environment + std::string(RAILGUARD_EXE) + " " + args + " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -36,10 +36,12 @@ TEST_F(Executable, HeadlessRunMakesTheDataFolderAndExitsCleanly) {
     EXPECT_EQ(timed.code, 0) << timed.err;
 }
 
-TEST_F(Executable, WithoutAWindowItSaysItRunsHeadless) {
-    const Result r = Run("--frames 2 --data-dir " + (dir / "data").string());
-    EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.err.find("runs headless"), std::string::npos) << r.err;
+TEST_F(Executable, WithoutADisplayItSaysHowToRunInstead) {
+    const Result r = Run("--frames 2 --data-dir " + (dir / "data").string(), "SDL_VIDEODRIVER=dummy ");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("railguard: no display to open a window on; run with --headless"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("--screenshot FILE.png --frames N"), std::string::npos) << r.err;
 }
 
 const std::string kBroken = std::string(RAILGUARD_TEST_FIXTURES) + "/broken";

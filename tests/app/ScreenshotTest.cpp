@@ -1,0 +1,94 @@
+#define STB_IMAGE_IMPLEMENTATION
+#include <functional>
+#include <stb/stb_image.h>
+
+#include "tests/app/ExecutableFixture.h"
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    bool Load(const std::string& file) {
+        int channels = 0;
+        unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
+        if (!data) return false;
+        rgba.assign(data, data + std::size_t(width) * std::size_t(height) * 4);
+        stbi_image_free(data);
+        return true;
+    }
+    // The share of pixels in the box (fractions of the picture) that pass `test`.
+    double Share(double x0, double y0, double x1, double y1,
+                 const std::function<bool(int r, int g, int b)>& test) const {
+        int passed = 0, total = 0;
+        for (int y = int(y0 * height); y < int(y1 * height); ++y) {
+            for (int x = int(x0 * width); x < int(x1 * width); ++x) {
+                const unsigned char* p = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+                passed += test(p[0], p[1], p[2]) ? 1 : 0;
+                ++total;
+            }
+        }
+        return total ? double(passed) / total : 0.0;
+    }
+};
+
+bool Sky(int r, int, int b) { return b > r + 40; }
+bool Sand(int r, int g, int b) { return r > 170 && g > 140 && r > b + 40; }
+bool TrainRed(int r, int g, int b) { return r > g + 40 && r > b + 40 && r < 200; }
+bool Glowing(int r, int g, int b) { return r > 190 && g > 160 && b < 125; }
+
+class Screenshot : public Executable {
+protected:
+    std::string Data() const { return (dir / "data").string(); }
+};
+
+TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyTheGroundAndTheTrainInPlace) {
+    const std::string file = (dir / "shot.png").string();
+    const Result r = Run("--screenshot " + file + " --frames 30 --data-dir " + Data());
+    ASSERT_EQ(r.code, 0) << r.err;
+    Picture picture;
+    ASSERT_TRUE(picture.Load(file));
+    EXPECT_EQ(picture.width, 720);
+    EXPECT_EQ(picture.height, 1280);
+    EXPECT_GT(picture.Share(0.3, 0.0, 0.7, 0.02, Sky), 0.9) << "the sky above";
+    EXPECT_GT(picture.Share(0.15, 0.8, 0.45, 0.95, Sand), 0.8) << "the ground below";
+    EXPECT_GT(picture.Share(0.0, 0.45, 0.08, 0.7, TrainRed), 0.4) << "the train on the left";
+    EXPECT_LT(picture.Share(0.0, 0.0, 1.0, 1.0, [](int red, int green, int blue) { return red + green + blue < 30; }),
+              0.01)
+        << "no black holes";
+}
+
+TEST_F(Screenshot, TheSelectedPathGlowsInScriptedShots) {
+    const std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
+    const Result r = Run("--offscreen --data-dir " + Data() + " --script " +
+                         Write("shots.jsonl", "{\"frames\": 30}\n{\"screenshot\": \"" + before +
+                                                  "\"}\n{\"call\": \"LevelManager.SelectPath\", \"args\": [0]}\n"
+                                                  "{\"frames\": 2}\n{\"screenshot\": \"" +
+                                                  after + "\"}\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    Picture plain, lit;
+    ASSERT_TRUE(plain.Load(before));
+    ASSERT_TRUE(lit.Load(after));
+    const double glowBefore = plain.Share(0.0, 0.0, 1.0, 1.0, Glowing);
+    const double glowAfter = lit.Share(0.0, 0.0, 1.0, 1.0, Glowing);
+    EXPECT_LT(glowBefore, 0.002);
+    EXPECT_GT(glowAfter, 0.01) << "the track pieces of the chosen path glow";
+}
+
+TEST_F(Screenshot, HeadlessRunsNeverNeedOpenGL) {
+    // With no OpenGL vendor at all, drawing fails with a clear message and headless runs still work.
+    const std::string noGl = "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json ";
+    const Result headless = Run("--headless --frames 30 --data-dir " + Data(), noGl);
+    EXPECT_EQ(headless.code, 0) << headless.err;
+    const Result drawing = Run("--screenshot " + (dir / "x.png").string() + " --frames 3 --data-dir " + Data(), noGl);
+    EXPECT_EQ(drawing.code, 1);
+    EXPECT_NE(drawing.err.find("railguard: cannot draw the game: "), std::string::npos) << drawing.err;
+
+    const Result headlessShot = Run("--headless --data-dir " + Data() + " --script " +
+                                    Write("shot.jsonl", "{\"screenshot\": \"" + (dir / "y.png").string() + "\"}\n"));
+    EXPECT_EQ(headlessShot.code, 1);
+    EXPECT_NE(headlessShot.err.find("cannot take the screenshot"), std::string::npos) << headlessShot.err;
+}
+
+}  // namespace

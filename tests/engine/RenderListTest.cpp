@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/MaterialAsset.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/RenderList.h"
+
+namespace {
+
+class RenderListTest : public ::testing::Test {
+protected:
+    RenderListTest() : engine(Options()) {
+        engine.scene().CreateObject("Camera").AddComponent<engine::Camera>();
+        glow = engine.content()->Load<engine::MaterialAsset>("data/Glow.json");
+    }
+    static engine::EngineOptions Options() {
+        engine::EngineOptions options;
+        options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/render";
+        return options;
+    }
+    engine::MeshRenderer& Add(const std::string& mesh) {
+        auto& renderer = engine.scene().CreateObject(mesh).AddComponent<engine::MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.sharedMaterials = {glow};
+        return renderer;
+    }
+    engine::RenderList Collect() { return engine::RenderList::Collect(engine.scene(), 9.0f / 16.0f); }
+
+    engine::Engine engine;
+    engine::MaterialAsset* glow = nullptr;
+};
+
+TEST_F(RenderListTest, RepeatedMeshesShareOneInstancedCall) {
+    ASSERT_NE(glow, nullptr);
+    for (int i = 0; i < 500; ++i) Add("Capsule");
+    for (int i = 0; i < 200; ++i) Add("Sphere");
+    Add("Cube");
+    const engine::RenderList list = Collect();
+    EXPECT_EQ(list.instanceCount(), 701u);
+    EXPECT_EQ(list.batches.size(), 3u);
+    EXPECT_EQ(list.drawCalls(), 3u);
+    for (int i = 0; i < 1100; ++i) Add("Cube");
+    EXPECT_EQ(Collect().drawCalls(), 4u) << "a batch past the per-call limit takes a second call";
+}
+
+TEST_F(RenderListTest, OnlyActiveEnabledRenderersOfKnownMeshesAreDrawn) {
+    Add("Cube");
+    Add("Cube").SetEnabled(false);
+    Add("Cube").gameObject().SetActive(false);
+    Add("Teapot");
+    EXPECT_EQ(Collect().instanceCount(), 1u);
+    EXPECT_EQ(engine::BuiltInMesh("Teapot"), nullptr);
+    for (const char* name : {"Cube", "Plane", "Quad", "Cylinder", "Cone", "Sphere", "Capsule"}) {
+        ASSERT_NE(engine::BuiltInMesh(name), nullptr) << name;
+        EXPECT_FALSE(engine::BuiltInMesh(name)->empty()) << name;
+        EXPECT_EQ(engine::BuiltInMesh(name)->indices.size() % 3, 0u) << name;
+    }
+}
+
+TEST_F(RenderListTest, TheGlowCountsOnlyWhileItsKeywordIsOn) {
+    engine::MeshRenderer& renderer = Add("Cube");
+    const auto emission = [&] { return Collect().batches.at(0).instances.at(0).emission; };
+    EXPECT_EQ(emission(), (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(Collect().batches[0].instances[0].base, (engine::Color{0.5f, 0.25f, 0.125f, 1}));
+    renderer.materials()[0].EnableKeyword("_EMISSION");
+    EXPECT_EQ(emission(), (engine::Color{1, 1, 0, 1}));
+    renderer.materials()[0].SetColor("_EmissionColor", {0.5f, 0.5f, 0.5f, 1});
+    EXPECT_EQ(emission(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(glow->colors[1].value, (engine::Color{1, 1, 0, 1})) << "the shared material is left alone";
+}
+
+TEST_F(RenderListTest, WithoutACameraNothingIsDrawn) {
+    Add("Cube");
+    engine.scene().FindFirst<engine::Camera>()->gameObject().SetActive(false);
+    const engine::RenderList list = Collect();
+    EXPECT_FALSE(list.hasCamera);
+    EXPECT_TRUE(list.batches.empty());
+}
+
+}  // namespace
