@@ -10,12 +10,12 @@
 
 // The engine's own content types register with their headers; this file is
 // always linked, so content can name them even when no game code does.
+#include "engine/Camera.h"
 #include "engine/MaterialAsset.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathCurve.h"
 #include "engine/PathDecorator.h"
-#include "engine/Camera.h"
 #include "engine/VirtualCamera.h"
 
 namespace engine {

@@ -280,6 +280,26 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
         }
     }
 
+    // See-through quads over the rest; they write no depth, so none hides another.
+    if (list.hasCamera && list.transparent.mesh && !list.transparent.instances.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        const GpuMesh& mesh = MeshFor(*list.transparent.mesh);
+        glBindVertexArray(mesh.vao);
+        const auto& instances = list.transparent.instances;
+        for (std::size_t first = 0; first < instances.size(); first += RenderList::kMaxInstancesPerCall) {
+            const std::size_t count = std::min(RenderList::kMaxInstancesPerCall, instances.size() - first);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(RenderList::Instance)), instances.data() + first,
+                         GL_STREAM_DRAW);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+            ++lastDrawCalls_;
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
     // Full-screen effects into the target.
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);

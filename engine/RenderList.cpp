@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 
@@ -17,16 +18,91 @@ constexpr std::string_view kBaseColor = "_BaseColor";
 constexpr std::string_view kEmissionColor = "_EmissionColor";
 constexpr std::string_view kEmissionKeyword = "_EMISSION";
 
+// Flat quads that face the camera, coloured by their `emission`, see-through by its alpha.
+class QuadCollector {
+public:
+    QuadCollector(const Camera& camera, RenderList::Batch& into) : into_(into) {
+        right_ = camera.transform().right();
+        up_ = camera.transform().up();
+        forward_ = camera.transform().forward();
+        eye_ = camera.transform().position();
+    }
+
+    void Facing(Vec3 centre, Vec2 size, const Color& color) {
+        Mat4 model{1.0f};
+        model[0] = Vec4(right_ * size.x, 0.0f);
+        model[1] = Vec4(up_ * size.y, 0.0f);
+        model[2] = Vec4(forward_, 0.0f);
+        model[3] = Vec4(centre, 1.0f);
+        Add(model, color);
+    }
+
+    // A strip from a to b, turned about its length to face the camera.
+    void Segment(Vec3 a, Vec3 b, float width, const Color& color) {
+        const Vec3 along = b - a;
+        const float length = glm::length(along);
+        if (length < 1e-5f) return;
+        const Vec3 axis = along / length;
+        Vec3 side = glm::cross(axis, eye_ - (a + b) * 0.5f);
+        if (glm::length(side) < 1e-5f) side = glm::cross(axis, up_);
+        if (glm::length(side) < 1e-5f) return;
+        side = glm::normalize(side);
+        Mat4 model{1.0f};
+        model[0] = Vec4(axis * length, 0.0f);
+        model[1] = Vec4(side * width, 0.0f);
+        model[2] = Vec4(glm::normalize(glm::cross(axis, side)), 0.0f);
+        model[3] = Vec4((a + b) * 0.5f, 1.0f);
+        Add(model, color);
+    }
+
+private:
+    void Add(const Mat4& model, const Color& color) {
+        into_.instances.push_back({model, Color{0.0f, 0.0f, 0.0f, color.a}, Color{color.r, color.g, color.b, 1.0f}});
+    }
+
+    RenderList::Batch& into_;
+    Vec3 right_, up_, forward_, eye_;
+};
+
+void CollectQuads(const GameObject& object, QuadCollector& quads) {
+    for (const ParticleSystem* system : object.GetComponents<ParticleSystem>()) {
+        if (!system->enabled()) continue;
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            const float size = system->SizeAt(p.age);
+            quads.Facing(p.position, {size, size}, system->ColorAt(p.age));
+        }
+    }
+    for (const Billboard* billboard : object.GetComponents<Billboard>()) {
+        if (billboard->enabled()) quads.Facing(object.transform().position(), billboard->size, billboard->color);
+    }
+    for (const LineRenderer* line : object.GetComponents<LineRenderer>()) {
+        if (!line->enabled()) continue;
+        const std::vector<Vec3> points = line->WorldPoints();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            quads.Segment(points[i - 1], points[i], line->width, line->color);
+    }
+    for (const TrailRenderer* trail : object.GetComponents<TrailRenderer>()) {
+        if (!trail->enabled()) continue;
+        const auto& points = trail->trail();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            Color color = trail->color;
+            const float fresh = trail->Freshness(points[i - 1]);
+            color.a *= fresh;
+            quads.Segment(points[i - 1].position, points[i].position, trail->width * (0.3f + 0.7f * fresh), color);
+        }
+    }
+}
+
 }  // namespace
 
 std::size_t RenderList::instanceCount() const {
-    std::size_t count = 0;
+    std::size_t count = transparent.instances.size();
     for (const Batch& batch : batches) count += batch.instances.size();
     return count;
 }
 
 std::size_t RenderList::drawCalls() const {
-    std::size_t calls = 0;
+    std::size_t calls = (transparent.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
     for (const Batch& batch : batches) {
         calls += (batch.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
     }
@@ -62,8 +138,11 @@ RenderList RenderList::Collect(const Scene& scene, float aspect) {
     if (!camera) return list;
 
     std::unordered_map<const MeshData*, std::size_t> batchOf;
+    list.transparent.mesh = BuiltInMesh("Quad");
+    QuadCollector quads(*camera, list.transparent);
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
+        CollectQuads(*object, quads);
         for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
             if (!renderer->enabled()) continue;
             const MeshData* mesh = BuiltInMesh(renderer->mesh);

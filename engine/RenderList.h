@@ -40,6 +40,9 @@ struct RenderList {
     Color ambient{0.4f, 0.4f, 0.4f, 1.0f};
     float vignette = 0.0f, chromaticAberration = 0.0f, lensDistortion = 0.0f;
     std::vector<Batch> batches;
+    // Camera-facing quads with alpha (particles, billboards, lines, trails),
+    // drawn after the rest with blending; their colour is in `emission`.
+    Batch transparent;
 
     std::size_t instanceCount() const;
     std::size_t drawCalls() const;
