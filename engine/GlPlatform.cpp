@@ -166,7 +166,8 @@ WindowPlatform::~WindowPlatform() {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     }
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The video subsystem stays up until the process ends: quitting it unloads
+    // the GL driver, and a later window in the same process would load it again.
 }
 
 double WindowPlatform::NextFrameDelta(const Engine& engine) {

@@ -76,6 +76,21 @@ TEST_F(Screenshot, TheSelectedPathGlowsInScriptedShots) {
     EXPECT_GT(glowAfter, 0.01) << "the track pieces of the chosen path glow";
 }
 
+TEST_F(Screenshot, TheGameWindowDrawsTheSameGameOnAVirtualDisplay) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string file = (dir / "window.png").string();
+    const Result r = Run("--window 360x640 --data-dir " + Data() + " --script " +
+                             Write("window.jsonl", "{\"frames\": 20}\n{\"screenshot\": \"" + file + "\"}\n"),
+                         "xvfb-run -a -s '-screen 0 800x1400x24' ");
+    ASSERT_EQ(r.code, 0) << r.err;
+    Picture picture;
+    ASSERT_TRUE(picture.Load(file));
+    EXPECT_EQ(picture.width, 360);
+    EXPECT_EQ(picture.height, 640);
+    EXPECT_GT(picture.Share(0.3, 0.0, 0.7, 0.02, Sky), 0.9);
+    EXPECT_GT(picture.Share(0.15, 0.8, 0.45, 0.95, Sand), 0.8);
+}
+
 TEST_F(Screenshot, HeadlessRunsNeverNeedOpenGL) {
     // With no OpenGL vendor at all, drawing fails with a clear message and headless runs still work.
     const std::string noGl = "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json ";
