@@ -16,6 +16,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/PathCurve.h"
 #include "engine/PathDecorator.h"
+#include "engine/Ui.h"
 #include "engine/VirtualCamera.h"
 
 namespace engine {

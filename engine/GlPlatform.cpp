@@ -54,7 +54,8 @@ void GlPlatform::MakeTarget() {
 
 void GlPlatform::Draw(Engine& engine) {
     if (!renderer_) return;
-    const RenderList list = RenderList::Collect(engine.scene(), float(width_) / float(height_));
+    const RenderList list =
+        RenderList::Collect(engine.scene(), float(width_) / float(height_), Vec2{float(width_), float(height_)});
     renderer_->Render(list, width_, height_, fbo_);
 }
 

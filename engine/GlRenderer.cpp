@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/Font.h"
 #include "engine/Mesh.h"
 
 namespace engine {
@@ -96,6 +97,37 @@ void main() {
 }
 )";
 
+const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uWindow;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vec2 ndc = aPosition / uWindow * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+// Solid fills sample a white texel; glyphs take their coverage from the atlas's red channel.
+const char* kUiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+}
+)";
+
+struct UiVertex {
+    float x, y, u, v, r, g, b, a;
+};
+
 unsigned Compile(GLenum kind, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -144,6 +176,25 @@ GlRenderer::GlRenderer() {
     litProgram_ = Link(kLitVertex, kLitFragment, error_);
     skyProgram_ = Link(kFullScreenVertex, kSkyFragment, error_);
     postProgram_ = Link(kFullScreenVertex, kPostFragment, error_);
+    uiProgram_ = Link(kUiVertex, kUiFragment, error_);
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiBuffer_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(16));
+    glBindVertexArray(0);
+    const std::uint8_t white = 255;
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
 }
@@ -154,6 +205,11 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &gpu->vertices);
         glDeleteBuffers(1, &gpu->indices);
     }
+    for (auto& [font, texture] : atlases_) glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteBuffers(1, &uiBuffer_);
+    glDeleteVertexArrays(1, &uiVao_);
+    glDeleteProgram(uiProgram_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteFramebuffers(1, &sceneFbo_);
@@ -314,7 +370,58 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++lastDrawCalls_;
+    DrawUi(list, width, height);
     glBindVertexArray(0);
+}
+
+unsigned GlRenderer::AtlasFor(const Font* font) {
+    if (!font) return whiteTexture_;
+    auto [at, added] = atlases_.emplace(font, 0u);
+    if (added) {
+        glGenTextures(1, &at->second);
+        glBindTexture(GL_TEXTURE_2D, at->second);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     font->atlas().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    return at->second;
+}
+
+// Quads in order; each run that shares a texture is one call.
+void GlRenderer::DrawUi(const RenderList& list, int width, int height) {
+    if (list.ui.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(uiProgram_);
+    glUniform2f(glGetUniformLocation(uiProgram_, "uWindow"), float(width), float(height));
+    glUniform1i(glGetUniformLocation(uiProgram_, "uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    std::vector<UiVertex> vertices;
+    std::size_t run = 0;
+    while (run < list.ui.size()) {
+        const Font* font = list.ui[run].font;
+        vertices.clear();
+        std::size_t end = run;
+        for (; end < list.ui.size() && list.ui[end].font == font; ++end) {
+            const RenderList::UiQuad& q = list.ui[end];
+            const Vec2 uv0 = font ? q.uvMin : Vec2{0.5f}, uv1 = font ? q.uvMax : Vec2{0.5f};
+            const UiVertex a{q.min.x, q.min.y, uv0.x, uv0.y, q.color.r, q.color.g, q.color.b, q.color.a};
+            const UiVertex b{q.max.x, q.min.y, uv1.x, uv0.y, q.color.r, q.color.g, q.color.b, q.color.a};
+            const UiVertex c{q.max.x, q.max.y, uv1.x, uv1.y, q.color.r, q.color.g, q.color.b, q.color.a};
+            const UiVertex d{q.min.x, q.max.y, uv0.x, uv1.y, q.color.r, q.color.g, q.color.b, q.color.a};
+            vertices.insert(vertices.end(), {a, b, c, a, c, d});
+        }
+        glBindTexture(GL_TEXTURE_2D, AtlasFor(font));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+        ++lastDrawCalls_;
+        run = end;
+    }
+    glDisable(GL_BLEND);
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(unsigned target, int width, int height) const {

@@ -1,8 +1,10 @@
 #include "engine/RenderList.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/Camera.h"
+#include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -93,6 +95,60 @@ void CollectQuads(const GameObject& object, QuadCollector& quads) {
     }
 }
 
+void CollectUiObject(const GameObject& object, Vec2 window, float scale, float alpha,
+                     std::vector<RenderList::UiQuad>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    }
+    if (alpha <= 0.0f) return;
+    if (const UiRect* rect = object.GetComponent<UiRect>()) {
+        const ScreenRect area = rect->Rect(window);
+        if (const UiImage* image = object.GetComponent<UiImage>(); image && image->enabled()) {
+            Color color = image->color;
+            color.a *= alpha;
+            out.push_back({area.min, area.max, Vec2{0.0f}, Vec2{1.0f}, color, nullptr});
+        }
+        if (const UiText* text = object.GetComponent<UiText>(); text && text->enabled() && !text->text.empty()) {
+            if (const Font* font = FindFont(text->font)) {
+                const float size = text->fontSize * scale;
+                float width = 0.0f;
+                const auto glyphs = font->Layout(text->text, size, width);
+                float x = area.min.x;
+                if (text->alignment == TextAlignment::Center) x = (area.min.x + area.max.x - width) * 0.5f;
+                if (text->alignment == TextAlignment::Right) x = area.max.x - width;
+                const float height = font->Ascent(size) + font->Descent(size);
+                const float baseline = (area.min.y + area.max.y - height) * 0.5f + font->Ascent(size);
+                Color color = text->color;
+                color.a *= alpha;
+                for (const Font::Glyph& g : glyphs) {
+                    out.push_back(
+                        {Vec2{x, baseline} + g.min, Vec2{x, baseline} + g.max, g.uvMin, g.uvMax, color, font});
+                }
+            }
+        }
+    }
+    for (const Transform* child : object.transform().children()) {
+        CollectUiObject(child->gameObject(), window, scale, alpha, out);
+    }
+}
+
+void CollectUi(const Scene& scene, Vec2 window, std::vector<RenderList::UiQuad>& out) {
+    std::vector<const Canvas*> canvases;
+    for (const Canvas* canvas : scene.FindAll<Canvas>()) {
+        // A canvas inside another draws with it.
+        const Transform* parent = canvas->transform().parent();
+        if (canvas->enabled() && !(parent && parent->gameObject().GetComponentInParent<Canvas>())) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const Canvas* canvas : canvases) {
+        CollectUiObject(canvas->gameObject(), window, canvas->ScaleFor(window), 1.0f, out);
+    }
+}
+
 }  // namespace
 
 std::size_t RenderList::instanceCount() const {
@@ -109,8 +165,9 @@ std::size_t RenderList::drawCalls() const {
     return calls;
 }
 
-RenderList RenderList::Collect(const Scene& scene, float aspect) {
+RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
     RenderList list;
+    if (window.x > 0.0f && window.y > 0.0f) CollectUi(scene, window, list.ui);
     const Camera* camera = scene.FindFirst<Camera>();
     if (camera) {
         list.hasCamera = true;

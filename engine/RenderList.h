@@ -5,9 +5,11 @@
 
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/Ui.h"
 
 namespace engine {
 
+class Font;
 class Scene;
 struct MeshData;
 
@@ -44,11 +46,21 @@ struct RenderList {
     // drawn after the rest with blending; their colour is in `emission`.
     Batch transparent;
 
+    // The user interface over everything, in window pixels from the top left, in drawing order.
+    struct UiQuad {
+        Vec2 min, max;
+        Vec2 uvMin{0.0f}, uvMax{1.0f};
+        Color color;
+        const Font* font = nullptr;  // its atlas gives the coverage; none: a solid fill
+    };
+    std::vector<UiQuad> ui;
+
     std::size_t instanceCount() const;
     std::size_t drawCalls() const;
 
-    // Everything the first active camera sees, for a picture of this aspect (width / height).
-    static RenderList Collect(const Scene& scene, float aspect);
+    // Everything the first active camera sees, for a picture of this aspect
+    // (width / height); with the picture's size in pixels, its canvases too.
+    static RenderList Collect(const Scene& scene, float aspect, Vec2 window = Vec2{0.0f});
 };
 
 }  // namespace engine

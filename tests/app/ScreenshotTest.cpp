@@ -41,18 +41,29 @@ bool Glowing(int r, int g, int b) { return r > 190 && g > 160 && b < 125; }
 class Screenshot : public Executable {
 protected:
     std::string Data() const { return (dir / "data").string(); }
+    // The leak checker cannot stop the drivers' rendering threads at exit, so drawing runs go without it.
+    Result Draw(const std::string& args, const std::string& environment = "") {
+        return Run(args, "ASAN_OPTIONS=detect_leaks=0 " + environment);
+    }
 };
 
 TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyTheGroundAndTheTrainInPlace) {
     const std::string file = (dir / "shot.png").string();
-    const Result r = Run("--screenshot " + file + " --frames 30 --data-dir " + Data());
+    const Result r = Draw("--screenshot " + file + " --frames 30 --data-dir " + Data());
     ASSERT_EQ(r.code, 0) << r.err;
     Picture picture;
     ASSERT_TRUE(picture.Load(file));
     EXPECT_EQ(picture.width, 720);
     EXPECT_EQ(picture.height, 1280);
-    EXPECT_GT(picture.Share(0.3, 0.0, 0.7, 0.02, Sky), 0.9) << "the sky above";
+    EXPECT_GT(picture.Share(0.0, 0.0, 0.15, 0.02, Sky), 0.9) << "the sky above";
     EXPECT_GT(picture.Share(0.15, 0.8, 0.45, 0.95, Sand), 0.8) << "the ground below";
+    // The title bar: a dark panel at the top centre with the yellow title on it.
+    EXPECT_GT(
+        picture.Share(0.22, 0.016, 0.26, 0.08, [](int red, int green, int blue) { return red + green + blue < 300; }),
+        0.9);
+    EXPECT_GT(picture.Share(0.3, 0.03, 0.7, 0.07,
+                            [](int red, int green, int blue) { return red > 200 && green > 150 && blue < 120; }),
+              0.1);
     EXPECT_GT(picture.Share(0.0, 0.45, 0.08, 0.7, TrainRed), 0.4) << "the train on the left";
     EXPECT_LT(picture.Share(0.0, 0.0, 1.0, 1.0, [](int red, int green, int blue) { return red + green + blue < 30; }),
               0.01)
@@ -61,17 +72,18 @@ TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyTheGroundAndTheTrainInPlace) {
 
 TEST_F(Screenshot, TheSelectedPathGlowsInScriptedShots) {
     const std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
-    const Result r = Run("--offscreen --data-dir " + Data() + " --script " +
-                         Write("shots.jsonl", "{\"frames\": 30}\n{\"screenshot\": \"" + before +
-                                                  "\"}\n{\"call\": \"LevelManager.SelectPath\", \"args\": [0]}\n"
-                                                  "{\"frames\": 2}\n{\"screenshot\": \"" +
-                                                  after + "\"}\n"));
+    const Result r = Draw("--offscreen --data-dir " + Data() + " --script " +
+                          Write("shots.jsonl", "{\"frames\": 30}\n{\"screenshot\": \"" + before +
+                                                   "\"}\n{\"call\": \"LevelManager.SelectPath\", \"args\": [0]}\n"
+                                                   "{\"frames\": 2}\n{\"screenshot\": \"" +
+                                                   after + "\"}\n"));
     ASSERT_EQ(r.code, 0) << r.err;
     Picture plain, lit;
     ASSERT_TRUE(plain.Load(before));
     ASSERT_TRUE(lit.Load(after));
-    const double glowBefore = plain.Share(0.0, 0.0, 1.0, 1.0, Glowing);
-    const double glowAfter = lit.Share(0.0, 0.0, 1.0, 1.0, Glowing);
+    // Below the title bar, whose title is yellow too.
+    const double glowBefore = plain.Share(0.0, 0.1, 1.0, 1.0, Glowing);
+    const double glowAfter = lit.Share(0.0, 0.1, 1.0, 1.0, Glowing);
     EXPECT_LT(glowBefore, 0.002);
     EXPECT_GT(glowAfter, 0.01) << "the track pieces of the chosen path glow";
 }
@@ -79,15 +91,15 @@ TEST_F(Screenshot, TheSelectedPathGlowsInScriptedShots) {
 TEST_F(Screenshot, TheGameWindowDrawsTheSameGameOnAVirtualDisplay) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string file = (dir / "window.png").string();
-    const Result r = Run("--window 360x640 --data-dir " + Data() + " --script " +
-                             Write("window.jsonl", "{\"frames\": 20}\n{\"screenshot\": \"" + file + "\"}\n"),
-                         "xvfb-run -a -s '-screen 0 800x1400x24' ");
+    const Result r = Draw("--window 360x640 --data-dir " + Data() + " --script " +
+                              Write("window.jsonl", "{\"frames\": 20}\n{\"screenshot\": \"" + file + "\"}\n"),
+                          "xvfb-run -a -s '-screen 0 800x1400x24' ");
     ASSERT_EQ(r.code, 0) << r.err;
     Picture picture;
     ASSERT_TRUE(picture.Load(file));
     EXPECT_EQ(picture.width, 360);
     EXPECT_EQ(picture.height, 640);
-    EXPECT_GT(picture.Share(0.3, 0.0, 0.7, 0.02, Sky), 0.9);
+    EXPECT_GT(picture.Share(0.0, 0.0, 0.15, 0.02, Sky), 0.9);
     EXPECT_GT(picture.Share(0.15, 0.8, 0.45, 0.95, Sand), 0.8);
 }
 

@@ -1,0 +1,84 @@
+#include "engine/Font.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stb/stb_truetype.h>
+
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFirstChar = 32;
+constexpr int kCharCount = 95;
+
+const stbtt_bakedchar* Table(const std::vector<std::uint8_t>& baked) {
+    return reinterpret_cast<const stbtt_bakedchar*>(baked.data());
+}
+
+}  // namespace
+
+std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the font " + file.string();
+        return nullptr;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string data = bytes.str();
+    const auto* ttf = reinterpret_cast<const unsigned char*>(data.data());
+    stbtt_fontinfo info;
+    if (data.size() < 12 || !stbtt_InitFont(&info, ttf, stbtt_GetFontOffsetForIndex(ttf, 0))) {
+        error = file.string() + " is not a TrueType font";
+        return nullptr;
+    }
+    std::unique_ptr<Font> font(new Font());
+    font->atlas_.assign(std::size_t(kAtlasSize) * kAtlasSize, 0);
+    font->baked_.resize(sizeof(stbtt_bakedchar) * kCharCount);
+    auto* table = reinterpret_cast<stbtt_bakedchar*>(font->baked_.data());
+    if (stbtt_BakeFontBitmap(ttf, 0, kBakedPixels, font->atlas_.data(), kAtlasSize, kAtlasSize, kFirstChar, kCharCount,
+                             table) == 0) {
+        error = file.string() + " does not fit its atlas";
+        return nullptr;
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    const float scale = stbtt_ScaleForPixelHeight(&info, kBakedPixels);
+    font->ascent_ = float(ascent) * scale;
+    font->descent_ = float(-descent) * scale;
+    return font;
+}
+
+std::vector<Font::Glyph> Font::Layout(std::string_view text, float size, float& width) const {
+    std::vector<Glyph> glyphs;
+    const float scale = size / kBakedPixels;
+    float x = 0.0f, y = 0.0f;
+    for (const char ch : text) {
+        const int code = static_cast<unsigned char>(ch);
+        if (code < kFirstChar || code >= kFirstChar + kCharCount) continue;
+        stbtt_aligned_quad q;
+        stbtt_GetBakedQuad(Table(baked_), kAtlasSize, kAtlasSize, code - kFirstChar, &x, &y, &q, 1);
+        glyphs.push_back({Vec2{q.x0, q.y0} * scale, Vec2{q.x1, q.y1} * scale, {q.s0, q.t0}, {q.s1, q.t1}});
+    }
+    width = x * scale;
+    return glyphs;
+}
+
+const Font* FindFont(std::string_view path) {
+    static std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
+    if (const auto found = fonts.find(path); found != fonts.end()) return found->second.get();
+    const Content* content = CurrentContent();
+    if (!content) return nullptr;
+    std::string error;
+    std::unique_ptr<Font> font = Font::Load(content->root() / std::string(path), error);
+    if (!font) Log::Error("font: ", error);
+    return fonts.emplace(std::string(path), std::move(font)).first->second.get();
+}
+
+}  // namespace engine
