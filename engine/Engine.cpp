@@ -10,6 +10,7 @@
 
 // The engine's own content types register with their headers; this file is
 // always linked, so content can name them even when no game code does.
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/MaterialAsset.h"
 #include "engine/MeshRenderer.h"
