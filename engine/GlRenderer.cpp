@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Font.h"
+#include "engine/Image.h"
 #include "engine/Mesh.h"
 
 namespace engine {
@@ -18,7 +19,9 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aBase;
 layout(location = 7) in vec4 aEmission;
+layout(location = 8) in vec2 aUv;
 uniform mat4 uViewProjection;
+out vec2 vUv;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vBase;
@@ -29,6 +32,7 @@ void main() {
     vNormal = mat3(aModel) * aNormal;
     vBase = aBase;
     vEmission = aEmission;
+    vUv = aUv;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -39,6 +43,8 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vBase;
 in vec4 vEmission;
+in vec2 vUv;
+uniform sampler2D uBaseMap;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -50,10 +56,11 @@ out vec4 outColor;
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 color = vBase.rgb * (uAmbient + uLightColor * diffuse) + vEmission.rgb;
+    vec4 base = vBase * texture(uBaseMap, vUv);
+    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse) + vEmission.rgb;
     float distance = length(vWorld - uEye);
     float fog = uFogOn * clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    outColor = vec4(mix(color, uFogColor, fog), vBase.a);
+    outColor = vec4(mix(color, uFogColor, fog), base.a);
 }
 )";
 
@@ -112,15 +119,18 @@ void main() {
 }
 )";
 
-// Solid fills sample a white texel; glyphs take their coverage from the atlas's red channel.
+// Solid fills sample a white texel and glyphs take their coverage from the
+// atlas's red channel (mode 0); sprites are tinted pictures (mode 1).
 const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform int uMode;
 out vec4 outColor;
 void main() {
-    outColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+    vec4 texel = texture(uTexture, vUv);
+    outColor = uMode == 1 ? vColor * texel : vec4(vColor.rgb, vColor.a * texel.r);
 }
 )";
 
@@ -195,6 +205,12 @@ GlRenderer::GlRenderer() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const std::uint8_t whiteRgba[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteRgba_);
+    glBindTexture(GL_TEXTURE_2D, whiteRgba_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whiteRgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
 }
@@ -207,6 +223,8 @@ GlRenderer::~GlRenderer() {
     }
     for (auto& [font, texture] : atlases_) glDeleteTextures(1, &texture);
     glDeleteTextures(1, &whiteTexture_);
+    glDeleteTextures(1, &whiteRgba_);
+    for (auto& [image, texture] : images_) glDeleteTextures(1, &texture);
     glDeleteBuffers(1, &uiBuffer_);
     glDeleteVertexArrays(1, &uiVao_);
     glDeleteProgram(uiProgram_);
@@ -237,6 +255,9 @@ const GlRenderer::GpuMesh& GlRenderer::MeshFor(const MeshData& mesh) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glGenBuffers(1, &gpu.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
@@ -322,7 +343,10 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
         SetColor3(litProgram_, "uFogColor", list.fogColor);
         glUniform2f(glGetUniformLocation(litProgram_, "uFogRange"), list.fogStart, list.fogEnd);
         glUniform1f(glGetUniformLocation(litProgram_, "uFogOn"), list.fog ? 1.0f : 0.0f);
+        glUniform1i(glGetUniformLocation(litProgram_, "uBaseMap"), 0);
+        glActiveTexture(GL_TEXTURE0);
         for (const RenderList::Batch& batch : list.batches) {
+            glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
             const GpuMesh& mesh = MeshFor(*batch.mesh);
             glBindVertexArray(mesh.vao);
             for (std::size_t first = 0; first < batch.instances.size(); first += RenderList::kMaxInstancesPerCall) {
@@ -341,6 +365,7 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        glBindTexture(GL_TEXTURE_2D, whiteRgba_);
         const GpuMesh& mesh = MeshFor(*list.transparent.mesh);
         glBindVertexArray(mesh.vao);
         const auto& instances = list.transparent.instances;
@@ -374,6 +399,22 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
     glBindVertexArray(0);
 }
 
+unsigned GlRenderer::TextureFor(const Image* image) {
+    if (!image || image->width <= 0 || image->height <= 0) return whiteRgba_;
+    auto [at, added] = images_.emplace(image, 0u);
+    if (added) {
+        glGenTextures(1, &at->second);
+        glBindTexture(GL_TEXTURE_2D, at->second);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image->rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    return at->second;
+}
+
 unsigned GlRenderer::AtlasFor(const Font* font) {
     if (!font) return whiteTexture_;
     auto [at, added] = atlases_.emplace(font, 0u);
@@ -404,18 +445,21 @@ void GlRenderer::DrawUi(const RenderList& list, int width, int height) {
     std::size_t run = 0;
     while (run < list.ui.size()) {
         const Font* font = list.ui[run].font;
+        const Image* image = list.ui[run].image;
+        const bool textured = font || image;
         vertices.clear();
         std::size_t end = run;
-        for (; end < list.ui.size() && list.ui[end].font == font; ++end) {
+        for (; end < list.ui.size() && list.ui[end].font == font && list.ui[end].image == image; ++end) {
             const RenderList::UiQuad& q = list.ui[end];
-            const Vec2 uv0 = font ? q.uvMin : Vec2{0.5f}, uv1 = font ? q.uvMax : Vec2{0.5f};
+            const Vec2 uv0 = textured ? q.uvMin : Vec2{0.5f}, uv1 = textured ? q.uvMax : Vec2{0.5f};
             const UiVertex a{q.min.x, q.min.y, uv0.x, uv0.y, q.color.r, q.color.g, q.color.b, q.color.a};
             const UiVertex b{q.max.x, q.min.y, uv1.x, uv0.y, q.color.r, q.color.g, q.color.b, q.color.a};
             const UiVertex c{q.max.x, q.max.y, uv1.x, uv1.y, q.color.r, q.color.g, q.color.b, q.color.a};
             const UiVertex d{q.min.x, q.max.y, uv0.x, uv1.y, q.color.r, q.color.g, q.color.b, q.color.a};
             vertices.insert(vertices.end(), {a, b, c, a, c, d});
         }
-        glBindTexture(GL_TEXTURE_2D, AtlasFor(font));
+        glUniform1i(glGetUniformLocation(uiProgram_, "uMode"), image ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, image ? TextureFor(image) : AtlasFor(font));
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
         ++lastDrawCalls_;

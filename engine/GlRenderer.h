@@ -37,11 +37,14 @@ private:
     void EnsureSceneTarget(int width, int height);
     void DrawUi(const RenderList& list, int width, int height);
     unsigned AtlasFor(const Font* font);
+    unsigned TextureFor(const Image* image);
 
     std::string error_;
     unsigned litProgram_ = 0, skyProgram_ = 0, postProgram_ = 0, uiProgram_ = 0;
     unsigned uiVao_ = 0, uiBuffer_ = 0, whiteTexture_ = 0;
     std::unordered_map<const Font*, unsigned> atlases_;
+    std::unordered_map<const Image*, unsigned> images_;
+    unsigned whiteRgba_ = 0;
     unsigned instanceBuffer_ = 0, emptyVao_ = 0;
     unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;

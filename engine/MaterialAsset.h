@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Media.h"
 #include "engine/Reflect.h"
 
 namespace engine {
@@ -14,6 +15,12 @@ struct MaterialColor {
 };
 ENGINE_RECORD(MaterialColor, name, value)
 
+struct MaterialTexture {
+    std::string name;  // shader property, such as "_BaseMap"
+    Texture texture;   // a PNG file under the content root
+};
+ENGINE_RECORD(MaterialTexture, name, texture)
+
 // A material as content describes it: its shader, the colour properties the
 // shader has with their values, and the keywords switched on.
 class MaterialAsset : public DataAsset {
@@ -21,7 +28,8 @@ public:
     std::string shader = "Lit";
     std::vector<MaterialColor> colors;
     std::vector<std::string> keywords;
+    std::vector<MaterialTexture> textures;
 };
-ENGINE_ASSET(MaterialAsset, shader, colors, keywords)
+ENGINE_ASSET(MaterialAsset, shader, colors, keywords, textures)
 
 }  // namespace engine

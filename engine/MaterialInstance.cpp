@@ -7,7 +7,15 @@ namespace engine {
 MaterialInstance::MaterialInstance(const MaterialAsset& source)
     : shader_(source.shader), sourcePath_(source.path()), keywords_(source.keywords.begin(), source.keywords.end()) {
     for (const MaterialColor& color : source.colors) colors_[color.name] = color.value;
+    for (const MaterialTexture& texture : source.textures) textures_[texture.name] = texture.texture;
 }
+
+Texture MaterialInstance::GetTexture(std::string_view name) const {
+    const auto found = textures_.find(name);
+    return found == textures_.end() ? Texture() : found->second;
+}
+
+void MaterialInstance::SetTexture(std::string_view name, Texture texture) { textures_[std::string(name)] = texture; }
 
 bool MaterialInstance::HasProperty(std::string_view name) const { return colors_.find(name) != colors_.end(); }
 

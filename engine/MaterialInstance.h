@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Color.h"
+#include "engine/Media.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ public:
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
 
+    // Empty for a texture the material does not have.
+    Texture GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, Texture texture);
+
     bool IsKeywordEnabled(std::string_view keyword) const;
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
@@ -37,6 +42,7 @@ private:
     std::string sourcePath_;
     std::map<std::string, Color, std::less<>> colors_;
     std::set<std::string, std::less<>> keywords_;
+    std::map<std::string, Texture, std::less<>> textures_;
 };
 
 }  // namespace engine

@@ -13,7 +13,9 @@ constexpr int kSides = 16;
 
 void AddQuad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
     const auto base = static_cast<std::uint32_t>(m.vertices.size());
-    for (const Vec3& p : {a, b, c, d}) m.vertices.push_back({p, normal});
+    const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    int corner = 0;
+    for (const Vec3& p : {a, b, c, d}) m.vertices.push_back({p, normal, uvs[corner++]});
     for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
 }
 
@@ -49,8 +51,11 @@ Vec3 Around(int i, float radius, float y) {
 void AddDisc(MeshData& m, float y, float radius, bool up) {
     const auto centre = static_cast<std::uint32_t>(m.vertices.size());
     const Vec3 normal{0, up ? 1.0f : -1.0f, 0};
-    m.vertices.push_back({{0, y, 0}, normal});
-    for (int i = 0; i < kSides; ++i) m.vertices.push_back({Around(i, radius, y), normal});
+    m.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
+    for (int i = 0; i < kSides; ++i) {
+        const Vec3 p = Around(i, radius, y);
+        m.vertices.push_back({p, normal, Vec2{0.5f + p.x / (2.0f * radius), 0.5f + p.z / (2.0f * radius)}});
+    }
     for (int i = 0; i < kSides; ++i) {
         const std::uint32_t a = centre + 1 + i, b = centre + 1 + (i + 1) % kSides;
         if (up) {
@@ -68,8 +73,9 @@ void AddSide(MeshData& m, float y0, float r0, float y1, float r1) {
     for (int i = 0; i <= kSides; ++i) {
         const Vec3 out = Around(i, 1.0f, 0.0f);
         const Vec3 normal = glm::normalize(Vec3{out.x, slope, out.z});
-        m.vertices.push_back({Around(i, r0, y0), normal});
-        m.vertices.push_back({Around(i, r1, y1), normal});
+        const float u = float(i) / kSides;
+        m.vertices.push_back({Around(i, r0, y0), normal, {u, 1.0f}});
+        m.vertices.push_back({Around(i, r1, y1), normal, {u, 0.0f}});
     }
     for (int i = 0; i < kSides; ++i) {
         const std::uint32_t a = base + 2 * i;
@@ -105,7 +111,8 @@ MeshData Rounded(float radius, float halfHeight) {
             const float lift = (r < kRings / 2 || (r == kRings / 2 && c == 0)) ? -halfHeight : halfHeight;
             for (int i = 0; i <= kSides; ++i) {
                 const Vec3 dir = Around(i, std::cos(phi), std::sin(phi));
-                m.vertices.push_back({dir * radius + Vec3{0, lift, 0}, dir});
+                m.vertices.push_back(
+                    {dir * radius + Vec3{0, lift, 0}, dir, {float(i) / kSides, 1.0f - float(r) / kRings}});
             }
             ++rings;
         }

@@ -11,6 +11,7 @@ namespace engine {
 struct Vertex {
     Vec3 position;
     Vec3 normal;
+    Vec2 uv{0.0f};  // texture coordinates, 0..1 across each face or around the shape
 };
 
 // Triangles with flat or smooth normals, counter-clockwise from outside.

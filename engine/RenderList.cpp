@@ -1,11 +1,13 @@
 #include "engine/RenderList.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr std::string_view kBaseColor = "_BaseColor";
 constexpr std::string_view kEmissionColor = "_EmissionColor";
 constexpr std::string_view kEmissionKeyword = "_EMISSION";
+constexpr std::string_view kBaseMap = "_BaseMap";
 
 // Flat quads that face the camera, coloured by their `emission`, see-through by its alpha.
 class QuadCollector {
@@ -107,7 +110,8 @@ void CollectUiObject(const GameObject& object, Vec2 window, float scale, float a
         if (const UiImage* image = object.GetComponent<UiImage>(); image && image->enabled()) {
             Color color = image->color;
             color.a *= alpha;
-            out.push_back({area.min, area.max, Vec2{0.0f}, Vec2{1.0f}, color, nullptr});
+            out.push_back({area.min, area.max, Vec2{0.0f}, Vec2{1.0f}, color, nullptr,
+                           image->sprite ? FindImage(image->sprite.path()) : nullptr});
         }
         if (const UiText* text = object.GetComponent<UiText>(); text && text->enabled() && !text->text.empty()) {
             if (const Font* font = FindFont(text->font)) {
@@ -194,7 +198,7 @@ RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
     }
     if (!camera) return list;
 
-    std::unordered_map<const MeshData*, std::size_t> batchOf;
+    std::map<std::pair<const MeshData*, const Image*>, std::size_t> batchOf;
     list.transparent.mesh = BuiltInMesh("Quad");
     QuadCollector quads(*camera, list.transparent);
     for (const auto& object : scene.objects()) {
@@ -205,16 +209,18 @@ RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
             const MeshData* mesh = BuiltInMesh(renderer->mesh);
             if (!mesh) continue;
             Instance instance{object->transform().localToWorldMatrix(), Color{}, Color{0.0f, 0.0f, 0.0f, 1.0f}};
+            const Image* texture = nullptr;
             const auto& materials = renderer->materials();
             if (!materials.empty()) {
                 const MaterialInstance& material = materials.front();
+                if (const Texture map = material.GetTexture(kBaseMap)) texture = FindImage(map.path());
                 if (material.HasProperty(kBaseColor)) instance.base = material.GetColor(kBaseColor);
                 if (material.IsKeywordEnabled(kEmissionKeyword) && material.HasProperty(kEmissionColor)) {
                     instance.emission = material.GetColor(kEmissionColor);
                 }
             }
-            auto [at, added] = batchOf.emplace(mesh, list.batches.size());
-            if (added) list.batches.push_back({mesh, {}});
+            auto [at, added] = batchOf.emplace(std::pair{mesh, texture}, list.batches.size());
+            if (added) list.batches.push_back({mesh, texture, {}});
             list.batches[at->second].instances.push_back(instance);
         }
     }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Font;
+struct Image;
 class Scene;
 struct MeshData;
 
@@ -24,6 +25,7 @@ struct RenderList {
     };
     struct Batch {
         const MeshData* mesh = nullptr;
+        const Image* texture = nullptr;  // the base map; none: plain colour
         std::vector<Instance> instances;
     };
 
@@ -51,7 +53,8 @@ struct RenderList {
         Vec2 min, max;
         Vec2 uvMin{0.0f}, uvMax{1.0f};
         Color color;
-        const Font* font = nullptr;  // its atlas gives the coverage; none: a solid fill
+        const Font* font = nullptr;    // its atlas gives the coverage
+        const Image* image = nullptr;  // a sprite tinted by `color`; neither: a solid fill
     };
     std::vector<UiQuad> ui;
 

@@ -1,4 +1,4 @@
-#define STB_IMAGE_IMPLEMENTATION
+// stb_image itself is built into the engine.
 #include <functional>
 #include <stb/stb_image.h>
 

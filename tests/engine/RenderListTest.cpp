@@ -6,6 +6,7 @@
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/MaterialAsset.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -73,6 +74,19 @@ TEST_F(RenderListTest, TheGlowCountsOnlyWhileItsKeywordIsOn) {
     renderer.materials()[0].SetColor("_EmissionColor", {0.5f, 0.5f, 0.5f, 1});
     EXPECT_EQ(emission(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(glow->colors[1].value, (engine::Color{1, 1, 0, 1})) << "the shared material is left alone";
+}
+
+TEST_F(RenderListTest, ABaseMapGetsABatchOfItsOwn) {
+    Add("Cube");
+    engine::MeshRenderer& mapped = Add("Cube");
+    mapped.materials()[0].SetTexture("_BaseMap", engine::Texture("textures/checker.png"));
+    const engine::RenderList list = Collect();
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_EQ(list.batches[0].texture, nullptr);
+    ASSERT_NE(list.batches[1].texture, nullptr);
+    EXPECT_EQ(list.batches[1].texture->width, 2);
+    EXPECT_EQ(list.batches[1].texture->rgba[0], 255) << "the first texel is white";
+    EXPECT_EQ(list.batches[1].texture->rgba[4], 0) << "the second is black";
 }
 
 TEST_F(RenderListTest, WithoutACameraNothingIsDrawn) {
