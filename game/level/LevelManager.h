@@ -15,8 +15,8 @@
 #include "game/flow/GameStates.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelProgress.h"
+#include "game/level/LevelSpawner.h"
 
-class LevelSpawner;
 class NodeConfigurator;
 class PathManager;
 

@@ -180,6 +180,19 @@ TEST_F(ScriptedRun, Level1PlaysThroughToTheEndAndTheNextRunStartsLevel2) {
     EXPECT_EQ(second.code, 0) << second.err;
 }
 
+TEST_F(ScriptedRun, TheDesktopKeysStartTheRunChooseAPathAndStepOn) {
+    const Result r = Play(
+        "{\"key\": \"Space\"}\n{\"frames\": 2}\n"
+        "{\"expect\": {\"gameState\": \"PathSelection\"}}\n"
+        "{\"wait\": 4}\n{\"key\": \"1\"}\n{\"frames\": 2}\n"
+        "{\"expect\": {\"level/progress/selectedPathIndex\": 0}}\n"
+        "{\"key\": \"Space\"}\n{\"wait\": 5}\n"
+        "{\"expect\": {\"level/progress/currentRoomIndex\": 0, \"level/progress/isInRoom\": true}}\n"
+        "{\"key\": \"P\"}\n{\"frames\": 2}\n{\"expect\": {\"gameState\": \"Paused\"}}\n"
+        "{\"key\": \"P\"}\n{\"frames\": 2}\n{\"expect\": {\"gameState\": \"PathSelection\"}}\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
 TEST_F(ScriptedRun, TheStateDumpAtExitHoldsTheStateAfterTheScript) {
     const std::string dump = (dir / "dump.json").string();
     const Result r = Play(R"({"call": "GameManager.LevelCompleted"})"
