@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GlPlatform.h"
+#include "engine/Transform.h"
+
+namespace {
+
+// Draws a scene with only a camera (the sky and the full-screen pass) off screen.
+class OffscreenRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        auto platform = engine::OffscreenPlatform::Create(64, 64, 1.0 / 60.0, error);
+        if (!platform) GTEST_SKIP() << error;
+        drawing = platform.get();
+        engine::EngineOptions options;
+        options.platform = std::move(platform);
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        camera = &engine_->scene().CreateObject("Camera").AddComponent<engine::Camera>();
+        camera->skyTop = camera->skyHorizon = {0.8f, 0.8f, 0.8f, 1.0f};
+        post = &engine_->scene().CreateObject("Post").AddComponent<engine::PostProcessVolume>();
+    }
+
+    int Brightness(int x, int y) {
+        const auto pixels = drawing->Pixels();
+        const std::size_t at = (std::size_t(y) * 64 + std::size_t(x)) * 4;
+        return pixels[at] + pixels[at + 1] + pixels[at + 2];
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    engine::OffscreenPlatform* drawing = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::PostProcessVolume* post = nullptr;
+};
+
+TEST_F(OffscreenRender, TheVignetteDarkensTheCornersOnly) {
+    engine_->Step();
+    const int corner = Brightness(1, 1), centre = Brightness(32, 32);
+    EXPECT_NEAR(corner, centre, 6) << "an even sky without a vignette";
+    post->vignette = 1.0f;
+    engine_->Step();
+    EXPECT_LT(Brightness(1, 1), corner - 60);
+    EXPECT_NEAR(Brightness(32, 32), centre, 6);
+    EXPECT_GE(drawing->lastDrawCalls(), 2u) << "the sky and the full-screen pass at least";
+}
+
+TEST_F(OffscreenRender, ChromaticAberrationSplitsColourAtAnEdge) {
+    // A red half and a blue half meet in the middle: the split shows as mixed colour across the edge.
+    camera->skyTop = {0.0f, 0.0f, 1.0f, 1.0f};
+    camera->skyHorizon = {1.0f, 0.0f, 0.0f, 1.0f};
+    engine_->Step();
+    const auto plain = drawing->Pixels();
+    post->chromaticAberration = 1.0f;
+    post->lensDistortion = 1.0f;
+    engine_->Step();
+    EXPECT_NE(drawing->Pixels(), plain);
+}
+
+}  // namespace
