@@ -56,8 +56,9 @@ out vec4 outColor;
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec4 base = vBase * texture(uBaseMap, vUv);
-    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse) + vEmission.rgb;
+    vec4 texel = texture(uBaseMap, vUv);
+    vec4 base = vBase * texel;
+    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse) + vEmission.rgb * texel.rgb;
     float distance = length(vWorld - uEye);
     float fog = uFogOn * clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     outColor = vec4(mix(color, uFogColor, fog), base.a);
@@ -361,21 +362,24 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
     }
 
     // See-through quads over the rest; they write no depth, so none hides another.
-    if (list.hasCamera && list.transparent.mesh && !list.transparent.instances.empty()) {
+    if (list.hasCamera && list.transparentCount() > 0) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        glBindTexture(GL_TEXTURE_2D, whiteRgba_);
-        const GpuMesh& mesh = MeshFor(*list.transparent.mesh);
-        glBindVertexArray(mesh.vao);
-        const auto& instances = list.transparent.instances;
-        for (std::size_t first = 0; first < instances.size(); first += RenderList::kMaxInstancesPerCall) {
-            const std::size_t count = std::min(RenderList::kMaxInstancesPerCall, instances.size() - first);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(RenderList::Instance)), instances.data() + first,
-                         GL_STREAM_DRAW);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
-            ++lastDrawCalls_;
+        for (const RenderList::Batch& batch : list.transparent) {
+            if (!batch.mesh || batch.instances.empty()) continue;
+            glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
+            const GpuMesh& mesh = MeshFor(*batch.mesh);
+            glBindVertexArray(mesh.vao);
+            const auto& instances = batch.instances;
+            for (std::size_t first = 0; first < instances.size(); first += RenderList::kMaxInstancesPerCall) {
+                const std::size_t count = std::min(RenderList::kMaxInstancesPerCall, instances.size() - first);
+                glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(RenderList::Instance)),
+                             instances.data() + first, GL_STREAM_DRAW);
+                glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+                ++lastDrawCalls_;
+            }
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

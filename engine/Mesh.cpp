@@ -39,7 +39,8 @@ MeshData Plane() {
 
 MeshData Quad() {
     MeshData m;
-    AddQuad(m, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0, 0, -1});
+    // Seen from -Z: the picture's left edge at -X, its top at +Y.
+    AddQuad(m, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, -1});
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Media.h"
 #include "engine/Reflect.h"
 
 namespace engine {
@@ -63,13 +64,15 @@ private:
 ENGINE_COMPONENT(ParticleSystem, effect, playOnAwake, rate, burstCount, lifetime, speed, spreadAngle, gravity,
                  startSize, endSize, startColor, endColor, maxParticles)
 
-// A flat picture at its object that always faces the camera.
+// A flat picture at its object that always faces the camera: the sprite
+// tinted by `color`, or a plain quad of that colour.
 class Billboard : public Component {
 public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     Vec2 size{1.0f, 1.0f};
+    Sprite sprite;
 };
-ENGINE_COMPONENT(Billboard, color, size)
+ENGINE_COMPONENT(Billboard, color, size, sprite)
 
 // A line through points (in its object's space, or the world's), drawn as
 // flat strips facing the camera.

@@ -26,20 +26,21 @@ constexpr std::string_view kBaseMap = "_BaseMap";
 // Flat quads that face the camera, coloured by their `emission`, see-through by its alpha.
 class QuadCollector {
 public:
-    QuadCollector(const Camera& camera, RenderList::Batch& into) : into_(into) {
+    QuadCollector(const Camera& camera, std::vector<RenderList::Batch>& into) : into_(into) {
+        into_.push_back({BuiltInMesh("Quad"), nullptr, {}});
         right_ = camera.transform().right();
         up_ = camera.transform().up();
         forward_ = camera.transform().forward();
         eye_ = camera.transform().position();
     }
 
-    void Facing(Vec3 centre, Vec2 size, const Color& color) {
+    void Facing(Vec3 centre, Vec2 size, const Color& color, const Image* picture = nullptr) {
         Mat4 model{1.0f};
         model[0] = Vec4(right_ * size.x, 0.0f);
         model[1] = Vec4(up_ * size.y, 0.0f);
         model[2] = Vec4(forward_, 0.0f);
         model[3] = Vec4(centre, 1.0f);
-        Add(model, color);
+        Add(model, color, picture);
     }
 
     // A strip from a to b, turned about its length to face the camera.
@@ -61,11 +62,18 @@ public:
     }
 
 private:
-    void Add(const Mat4& model, const Color& color) {
-        into_.instances.push_back({model, Color{0.0f, 0.0f, 0.0f, color.a}, Color{color.r, color.g, color.b, 1.0f}});
+    void Add(const Mat4& model, const Color& color, const Image* picture = nullptr) {
+        RenderList::Batch* batch = &into_.front();
+        if (picture) {
+            const auto found = std::find_if(into_.begin(), into_.end(),
+                                            [picture](const RenderList::Batch& b) { return b.texture == picture; });
+            batch = found != into_.end() ? &*found
+                                         : &into_.emplace_back(RenderList::Batch{into_.front().mesh, picture, {}});
+        }
+        batch->instances.push_back({model, Color{0.0f, 0.0f, 0.0f, color.a}, Color{color.r, color.g, color.b, 1.0f}});
     }
 
-    RenderList::Batch& into_;
+    std::vector<RenderList::Batch>& into_;
     Vec3 right_, up_, forward_, eye_;
 };
 
@@ -78,7 +86,9 @@ void CollectQuads(const GameObject& object, QuadCollector& quads) {
         }
     }
     for (const Billboard* billboard : object.GetComponents<Billboard>()) {
-        if (billboard->enabled()) quads.Facing(object.transform().position(), billboard->size, billboard->color);
+        if (!billboard->enabled()) continue;
+        const Image* picture = billboard->sprite ? FindImage(billboard->sprite.path()) : nullptr;
+        quads.Facing(object.transform().position(), billboard->size, billboard->color, picture);
     }
     for (const LineRenderer* line : object.GetComponents<LineRenderer>()) {
         if (!line->enabled()) continue;
@@ -155,14 +165,23 @@ void CollectUi(const Scene& scene, Vec2 window, std::vector<RenderList::UiQuad>&
 
 }  // namespace
 
+std::size_t RenderList::transparentCount() const {
+    std::size_t count = 0;
+    for (const Batch& batch : transparent) count += batch.instances.size();
+    return count;
+}
+
 std::size_t RenderList::instanceCount() const {
-    std::size_t count = transparent.instances.size();
+    std::size_t count = transparentCount();
     for (const Batch& batch : batches) count += batch.instances.size();
     return count;
 }
 
 std::size_t RenderList::drawCalls() const {
-    std::size_t calls = (transparent.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
+    std::size_t calls = 0;
+    for (const Batch& batch : transparent) {
+        calls += (batch.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
+    }
     for (const Batch& batch : batches) {
         calls += (batch.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
     }
@@ -199,7 +218,6 @@ RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
     if (!camera) return list;
 
     std::map<std::pair<const MeshData*, const Image*>, std::size_t> batchOf;
-    list.transparent.mesh = BuiltInMesh("Quad");
     QuadCollector quads(*camera, list.transparent);
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;

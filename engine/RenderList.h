@@ -45,8 +45,11 @@ struct RenderList {
     float vignette = 0.0f, chromaticAberration = 0.0f, lensDistortion = 0.0f;
     std::vector<Batch> batches;
     // Camera-facing quads with alpha (particles, billboards, lines, trails),
-    // drawn after the rest with blending; their colour is in `emission`.
-    Batch transparent;
+    // drawn after the rest with blending, one batch per picture on them
+    // (the first has none); their colour is in `emission`, the picture's
+    // colours multiply it.
+    std::vector<Batch> transparent;
+    std::size_t transparentCount() const;
 
     // The user interface over everything, in window pixels from the top left, in drawing order.
     struct UiQuad {

@@ -54,8 +54,58 @@ def ground(folder):
     write_png(os.path.join(folder, "ground.png"), size, size, pixel)
 
 
+# Room-type badges: a coloured disc with a white sign, transparent around.
+ROOM_BADGES = {
+    "combat": ((196, 58, 46), "cross"),
+    "elite": ((128, 62, 170), "diamond"),
+    "boss": ((90, 20, 24), "eyes"),
+    "repair": ((58, 150, 74), "plus"),
+    "lucky": ((214, 168, 40), "clover"),
+    "mystery": ((52, 96, 170), "dot"),
+    "armory": ((96, 104, 116), "bars"),
+}
+
+
+def sign_covers(sign, u, v):
+    """Whether the white sign covers (u, v), both in -1..1 across the badge."""
+    if sign == "cross":
+        return (abs(u - v) < 0.16 or abs(u + v) < 0.16) and abs(u) < 0.5 and abs(v) < 0.5
+    if sign == "plus":
+        return (abs(u) < 0.14 and abs(v) < 0.52) or (abs(v) < 0.14 and abs(u) < 0.52)
+    if sign == "diamond":
+        return abs(u) + abs(v) < 0.5
+    if sign == "eyes":
+        return (u + 0.24) ** 2 + (v + 0.08) ** 2 < 0.03 or (u - 0.24) ** 2 + (v + 0.08) ** 2 < 0.03 or (
+            abs(u) < 0.3 and 0.25 < v < 0.36)
+    if sign == "clover":
+        return any((u - cx) ** 2 + (v - cy) ** 2 < 0.05 for cx, cy in ((0.2, 0.2), (-0.2, 0.2), (0.2, -0.2), (-0.2, -0.2)))
+    if sign == "dot":
+        return u * u + (v - 0.3) ** 2 < 0.025 or (abs(u) < 0.1 and -0.45 < v < 0.12)
+    if sign == "bars":
+        return any(abs(u - x) < 0.08 and abs(v) < 0.45 for x in (-0.25, 0.0, 0.25))
+    return False
+
+
+def room_badges(folder):
+    size = 64
+    os.makedirs(folder, exist_ok=True)
+    for name, (color, sign) in ROOM_BADGES.items():
+        def pixel(x, y, color=color, sign=sign):
+            u, v = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+            r = math.hypot(u, v)
+            if r > 0.96:
+                return [0, 0, 0, 0]
+            if r > 0.86:
+                return [250, 246, 236, 255]
+            if sign_covers(sign, u, v):
+                return [255, 255, 255, 255]
+            return list(color) + [255]
+        write_png(os.path.join(folder, "room_" + name + ".png"), size, size, pixel)
+
+
 if __name__ == "__main__":
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(root, "textures")
     os.makedirs(folder, exist_ok=True)
     ground(folder)
+    room_badges(os.path.join(folder, "ui"))

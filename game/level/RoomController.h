@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
 #include "engine/Reflect.h"
 
@@ -14,13 +15,14 @@ public:
     engine::Ref<engine::GameObject> roomUI;      // the marker above the path
     engine::Ref<engine::GameObject> roomObject;  // the room's body
     engine::Ref<engine::GameObject> roomExplosionFX;
+    engine::Ref<engine::Billboard> roomIcon;  // shows the room type's icon
 
-    // Stores the room and records this object's world position in it; empty
-    // for the shared start and end rooms.
+    // Stores the room, records this object's world position in it and shows
+    // its type's icon; empty for the shared start and end rooms.
     void SetRoomData(RoomData* room);
     RoomData* GetRoomData() const { return room_.get(); }
 
 private:
     engine::AssetRef<RoomData> room_;
 };
-ENGINE_COMPONENT(RoomController, showDifficulty, roomUI, roomObject, roomExplosionFX)
+ENGINE_COMPONENT(RoomController, showDifficulty, roomUI, roomObject, roomExplosionFX, roomIcon)

@@ -65,10 +65,11 @@ TEST(ParticleSystem, EffectsAreDrawnAsCameraFacingQuads) {
     auto& line = effects.AddComponent<engine::LineRenderer>();
     line.points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}};
     const engine::RenderList list = engine::RenderList::Collect(engine.scene(), 1.0f);
-    EXPECT_EQ(list.transparent.instances.size(), 5u + 1u + 3u);
+    ASSERT_EQ(list.transparent.size(), 1u);
+    EXPECT_EQ(list.transparent[0].instances.size(), 5u + 1u + 3u);
     EXPECT_EQ(list.drawCalls(), 1u);
     // The billboard's quad lies across the view: its normal runs along the camera's axis.
-    const engine::Mat4& quad = list.transparent.instances[5].model;
+    const engine::Mat4& quad = list.transparent[0].instances[5].model;
     EXPECT_NEAR(glm::dot(glm::normalize(engine::Vec3(quad[2])), camera.transform().forward()), 1.0f, 1e-5f);
 }
 
