@@ -115,15 +115,15 @@ std::string ReadCall(const Json& line, const Json& value, ScriptCommand& command
     return {};
 }
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     ScriptCommand::Kind kind;
     Reader read;
 };
 
-const std::vector<CommandSpec>& Specs() {
+const std::vector<CommandEntry>& Entries() {
     using Kind = ScriptCommand::Kind;
-    static const std::vector<CommandSpec> specs = {
+    static const std::vector<CommandEntry> entries = {
         {"wait", Kind::Wait, ReadWait},
         {"frames", Kind::Frames, ReadFrames},
         {"tap", Kind::Tap, ReadTap},
@@ -134,7 +134,7 @@ const std::vector<CommandSpec>& Specs() {
         {"expect", Kind::Expect, ReadExpect},
         {"call", Kind::Call, ReadCall},
     };
-    return specs;
+    return entries;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -149,7 +149,7 @@ std::string_view Trimmed(std::string_view text) {
 const std::vector<std::string_view>& Script::CommandNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> out;
-        for (const auto& spec : Specs()) out.push_back(spec.name);
+        for (const auto& entry : Entries()) out.push_back(entry.name);
         return out;
     }();
     return names;
@@ -192,24 +192,24 @@ void Script::ParseLine(std::string_view raw, int number) {
     if (json.is_discarded()) return bad("not a JSON value");
     if (!json.is_object()) return bad("expected an object with one command, got " + Describe(json));
 
-    const CommandSpec* spec = nullptr;
+    const CommandEntry* entry = nullptr;
     for (const auto& [key, value] : json.items()) {
         if (key == "args" && json.contains("call")) continue;
-        const CommandSpec* found = nullptr;
-        for (const auto& candidate : Specs()) {
+        const CommandEntry* found = nullptr;
+        for (const auto& candidate : Entries()) {
             if (candidate.name == key) found = &candidate;
         }
         if (!found) return bad("unknown command '" + key + "' (commands: " + Joined(CommandNames()) + ")");
-        if (spec) return bad("one command per line, got '" + std::string(spec->name) + "' and '" + key + "'");
-        spec = found;
+        if (entry) return bad("one command per line, got '" + std::string(entry->name) + "' and '" + key + "'");
+        entry = found;
     }
-    if (!spec) return bad("no command (commands: " + Joined(CommandNames()) + ")");
+    if (!entry) return bad("no command (commands: " + Joined(CommandNames()) + ")");
 
     ScriptCommand command;
     command.line = number;
-    command.kind = spec->kind;
-    if (std::string problem = spec->read(json, json.at(std::string(spec->name)), command); !problem.empty()) {
-        return bad(std::string(spec->name) + ": " + problem);
+    command.kind = entry->kind;
+    if (std::string problem = entry->read(json, json.at(std::string(entry->name)), command); !problem.empty()) {
+        return bad(std::string(entry->name) + ": " + problem);
     }
     commands_.push_back(std::move(command));
 }

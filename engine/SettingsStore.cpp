@@ -11,6 +11,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/FileWrite.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -91,17 +92,6 @@ struct Reader {
         return 0;
     }
 };
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);

@@ -17,6 +17,7 @@
 
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/FileWrite.h"
 #include "engine/Log.h"
 #include "game/flow/NrbfStringFile.h"
 
@@ -133,17 +134,6 @@ std::optional<SaveFile> Locate(const fs::path& folder, std::string_view name, st
     return out;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Writes the bytes to a file next to the target, then renames it over the
 // target, so the save holds either its old bytes or all of the new ones.
 // Empty on success, else the problem.
@@ -157,7 +147,7 @@ std::string WriteReplacing(const fs::path& target, const std::string& bytes) {
     }
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return "cannot create " + partial.string() + ": " + ErrnoText(errno);
-    bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool written = engine::WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
         written = false;

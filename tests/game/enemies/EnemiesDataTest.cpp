@@ -13,44 +13,19 @@
 #include "engine/SettingsStore.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyProperties.h"
+#include "tests/support/StoredOnDisk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::FreshFolder;
+using testsupport::OnDisk;
+using testsupport::StoredIn;
+
 using Values = std::map<std::string, engine::SettingsStore::Value, std::less<>>;
 using C = EnemyColorType;
 using V = EnemyVariant;
-
-fs::path FreshFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path folder =
-        fs::temp_directory_path() / ("railguard-" + std::string(test->test_suite_name()) + "-" + test->name());
-    fs::remove_all(folder);
-    return folder;
-}
-
-// What a fresh start would read from the folder right now: a copy of the store
-// file opened on its own, so the running store is not touched.
-Values OnDisk(const fs::path& folder) {
-    const fs::path copy = folder.string() + "-copy";
-    fs::remove_all(copy);
-    fs::create_directories(copy);
-    fs::copy_file(folder / engine::SettingsStore::kFileName, copy / engine::SettingsStore::kFileName);
-    Values values;
-    {
-        engine::SettingsStore store(copy);
-        values = store.values();
-    }
-    fs::remove_all(copy);
-    return values;
-}
-
-engine::EngineOptions StoredIn(const fs::path& folder) {
-    engine::EngineOptions options;
-    options.dataDir = folder;
-    return options;
-}
 
 // A template with one root object, as content would load it.
 engine::TemplateRef Template(const std::string& path) {

@@ -15,28 +15,15 @@
 #include "game/flow/StorageManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/level/LevelData.h"
+#include "tests/support/StoredOnDisk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Values = std::map<std::string, engine::SettingsStore::Value, std::less<>>;
+using testsupport::OnDisk;
 
-// What a fresh start would read from the folder right now: a copy of the store
-// file opened on its own, so the running store is not touched.
-Values OnDisk(const fs::path& folder) {
-    const fs::path copy = folder.string() + "-copy";
-    fs::remove_all(copy);
-    fs::create_directories(copy);
-    fs::copy_file(folder / engine::SettingsStore::kFileName, copy / engine::SettingsStore::kFileName);
-    Values values;
-    {
-        engine::SettingsStore store(copy);
-        values = store.values();
-    }
-    fs::remove_all(copy);
-    return values;
-}
+using Values = std::map<std::string, engine::SettingsStore::Value, std::less<>>;
 
 // Progress of every kind, under keys the game uses and one it does not.
 void StoreProgress(engine::SettingsStore& settings) {

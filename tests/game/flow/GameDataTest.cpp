@@ -10,10 +10,13 @@
 #include "engine/SettingsStore.h"
 #include "game/flow/GameData.h"
 #include "game/flow/StoredKeys.h"
+#include "tests/support/StoredOnDisk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using testsupport::OnDisk;
 
 fs::path FreshFolder(const std::string& tag) {
     const fs::path folder =
@@ -21,22 +24,6 @@ fs::path FreshFolder(const std::string& tag) {
         ("railguard-" + tag + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     return folder;
-}
-
-// What a fresh start would read from the folder right now: a copy of the store
-// file opened on its own, so the running store is not touched.
-std::map<std::string, engine::SettingsStore::Value, std::less<>> OnDisk(const fs::path& folder) {
-    const fs::path copy = folder.string() + "-copy";
-    fs::remove_all(copy);
-    fs::create_directories(copy);
-    fs::copy_file(folder / engine::SettingsStore::kFileName, copy / engine::SettingsStore::kFileName);
-    std::map<std::string, engine::SettingsStore::Value, std::less<>> values;
-    {
-        engine::SettingsStore store(copy);
-        values = store.values();
-    }
-    fs::remove_all(copy);
-    return values;
 }
 
 TEST(GameData, EachPropertyHasItsKeyAndDefault) {

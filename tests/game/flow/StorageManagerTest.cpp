@@ -10,10 +10,13 @@
 #include "engine/SettingsStore.h"
 #include "game/flow/StorageManager.h"
 #include "game/flow/StoredKeys.h"
+#include "tests/support/StoredOnDisk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using testsupport::OnDisk;
 
 // One of the two switches, reached through the manager.
 struct Switch {
@@ -26,22 +29,6 @@ const Switch kSwitches[] = {
     {StoredKeys::SoundOn, StoredKeys::HapticsOn, &StorageManager::SoundOn, &StorageManager::SetSoundOn},
     {StoredKeys::HapticsOn, StoredKeys::SoundOn, &StorageManager::HapticsOn, &StorageManager::SetHapticsOn},
 };
-
-// What a fresh start would read from the folder right now: a copy of the store
-// file opened on its own, so the running store is not touched.
-std::map<std::string, engine::SettingsStore::Value, std::less<>> OnDisk(const fs::path& folder) {
-    const fs::path copy = folder.string() + "-copy";
-    fs::remove_all(copy);
-    fs::create_directories(copy);
-    fs::copy_file(folder / engine::SettingsStore::kFileName, copy / engine::SettingsStore::kFileName);
-    std::map<std::string, engine::SettingsStore::Value, std::less<>> values;
-    {
-        engine::SettingsStore store(copy);
-        values = store.values();
-    }
-    fs::remove_all(copy);
-    return values;
-}
 
 TEST(StorageManager, ASwitchIsOnOnlyWhenItsValueIsExactlyOne) {
     struct Case {
