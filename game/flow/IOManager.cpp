@@ -256,33 +256,50 @@ std::string JsonProblem(const std::exception& e) {
     return message;
 }
 
+struct Target {
+    SaveFile file;
+    const engine::TypeInfo* type;
+};
+
+// What Save and Load both need: a data folder, a name that stays inside the
+// save folder, an asset type with fields, the folder itself and the save's
+// place in it. Logs and gives nothing when one of them is missing.
+std::optional<Target> Prepare(IOManager& io, std::string_view action, std::string_view saveName,
+                              const engine::DataAsset& asset) {
+    const auto folder = SaveFolder();
+    if (!folder) {
+        Fail(action, saveName, kNoDataFolder);
+        return std::nullopt;
+    }
+    std::string why = CheckName(saveName);
+    const engine::TypeInfo* type = why.empty() ? AssetType(asset, why) : nullptr;
+    if (!type) {
+        Fail(action, saveName, why);
+        return std::nullopt;
+    }
+    if (!io.CheckDirectory(saveName)) return std::nullopt;
+    auto file = Locate(*folder, saveName, why);
+    if (!file) {
+        Fail(action, saveName, why);
+        return std::nullopt;
+    }
+    return Target{std::move(*file), type};
+}
+
 }  // namespace
 
 bool IOManager::Save(std::string_view saveName, engine::DataAsset& asset) {
     constexpr std::string_view action = "save";
     try {
-        const auto folder = SaveFolder();
-        if (!folder) {
-            Fail(action, saveName, kNoDataFolder);
-            return false;
-        }
-        std::string why = CheckName(saveName);
-        const engine::TypeInfo* type = why.empty() ? AssetType(asset, why) : nullptr;
-        if (!type) {
-            Fail(action, saveName, why);
-            return false;
-        }
-        if (!CheckDirectory(saveName)) return false;
-        const auto file = Locate(*folder, saveName, why);
-        if (!file) {
-            Fail(action, saveName, why);
-            return false;
-        }
-        if (file->parentMissing) {
+        const auto target = Prepare(*this, action, saveName, asset);
+        if (!target) return false;
+        const auto& [file, type] = *target;
+        std::string why;
+        if (file.parentMissing) {
             std::error_code ec;
-            fs::create_directories(file->path.parent_path(), ec);
+            fs::create_directories(file.path.parent_path(), ec);
             if (ec) {
-                Fail(action, saveName, "cannot create " + file->path.parent_path().string() + ": " + ec.message());
+                Fail(action, saveName, "cannot create " + file.path.parent_path().string() + ": " + ec.message());
                 return false;
             }
         }
@@ -302,7 +319,7 @@ bool IOManager::Save(std::string_view saveName, engine::DataAsset& asset) {
                  "the asset's fields are too long for a save (" + std::to_string(text.size()) + " bytes of JSON)");
             return false;
         }
-        why = WriteReplacing(file->path, bytes);
+        why = WriteReplacing(file.path, bytes);
         if (!why.empty()) {
             Fail(action, saveName, why);
             return false;
@@ -317,27 +334,14 @@ bool IOManager::Save(std::string_view saveName, engine::DataAsset& asset) {
 bool IOManager::Load(std::string_view saveName, engine::DataAsset& asset) {
     constexpr std::string_view action = "load";
     try {
-        const auto folder = SaveFolder();
-        if (!folder) {
-            Fail(action, saveName, kNoDataFolder);
-            return false;
-        }
-        std::string why = CheckName(saveName);
-        const engine::TypeInfo* type = why.empty() ? AssetType(asset, why) : nullptr;
-        if (!type) {
-            Fail(action, saveName, why);
-            return false;
-        }
-        if (!CheckDirectory(saveName)) return false;
-        const auto file = Locate(*folder, saveName, why);
-        if (!file) {
-            Fail(action, saveName, why);
-            return false;
-        }
-        if (!file->exists) return false;
+        const auto target = Prepare(*this, action, saveName, asset);
+        if (!target) return false;
+        const auto& [file, type] = *target;
+        std::string why;
+        if (!file.exists) return false;
 
-        const std::string fileName = file->path.string();
-        const auto bytes = ReadPlainFile(file->path, why);
+        const std::string fileName = file.path.string();
+        const auto bytes = ReadPlainFile(file.path, why);
         if (!bytes) {
             Fail(action, saveName, fileName + ": " + why);
             return false;

@@ -11,18 +11,15 @@
 #include "engine/PathCurve.h"
 #include "engine/PathDecorator.h"
 #include "engine/Transform.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
+
+using testsupport::ExpectNear;
 
 using engine::BezierPath;
 using engine::Vec3;
 using engine::VertexPath;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 const std::vector<Vec3> kBend = {{0, 0, 0}, {2, 0, 5}, {0, 0, 10}, {-3, 0, 14}};
 

@@ -13,17 +13,16 @@
 #include "game/level/NodeConfigurator.h"
 #include "game/level/PathManager.h"
 #include "game/level/RoomController.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
+void ExpectNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-4f) {
+    testsupport::ExpectNear(actual, expected, tolerance);
+}
+
 using engine::Vec3;
 using Count = PathManager::PathCount;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 engine::EngineOptions SpawnContent() {
     engine::EngineOptions options;

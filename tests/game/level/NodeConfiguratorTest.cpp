@@ -12,17 +12,14 @@
 #include "game/level/PathManager.h"
 #include "game/level/RoomController.h"
 #include "game/level/RoomData.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
+using testsupport::ExpectNear;
+
 using engine::Vec3;
 using Count = PathManager::PathCount;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 engine::EngineOptions SpawnContent() {
     engine::EngineOptions options;

@@ -15,18 +15,17 @@
 #include "engine/PathDecorator.h"
 #include "engine/Transform.h"
 #include "game/level/PathManager.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
+
+void ExpectNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-4f) {
+    testsupport::ExpectNear(actual, expected, tolerance);
+}
 
 using engine::Vec3;
 using Count = PathManager::PathCount;
 using Mode = PathManager::TwoPathMode;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 void ExpectNear(const engine::Color& actual, const engine::Color& expected) {
     EXPECT_NEAR(actual.r, expected.r, 1e-5f);
