@@ -1,5 +1,6 @@
 #include "engine/MaterialInstance.h"
 
+#include "engine/Image.h"
 #include "engine/MaterialAsset.h"
 
 namespace engine {
@@ -15,7 +16,19 @@ Texture MaterialInstance::GetTexture(std::string_view name) const {
     return found == textures_.end() ? Texture() : found->second;
 }
 
-void MaterialInstance::SetTexture(std::string_view name, Texture texture) { textures_[std::string(name)] = texture; }
+void MaterialInstance::SetTexture(std::string_view name, Texture texture) {
+    textures_[std::string(name)] = texture;
+    baseMapLooked_ = false;
+}
+
+const Image* MaterialInstance::BaseMap() const {
+    if (!baseMapLooked_) {
+        const Texture map = GetTexture("_BaseMap");
+        baseMap_ = map ? FindImage(map.path()) : nullptr;
+        baseMapLooked_ = true;
+    }
+    return baseMap_;
+}
 
 bool MaterialInstance::HasProperty(std::string_view name) const { return colors_.find(name) != colors_.end(); }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class MaterialAsset;
+struct Image;
 
 // A renderer's own copy of a material, so changing it changes only that
 // renderer. It has the colour properties of its asset; setting another
@@ -32,6 +33,8 @@ public:
     // Empty for a texture the material does not have.
     Texture GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, Texture texture);
+    // The picture of the base map ("_BaseMap"), loaded once; null without one.
+    const Image* BaseMap() const;
 
     bool IsKeywordEnabled(std::string_view keyword) const;
     void EnableKeyword(std::string_view keyword);
@@ -43,6 +46,8 @@ private:
     std::map<std::string, Color, std::less<>> colors_;
     std::set<std::string, std::less<>> keywords_;
     std::map<std::string, Texture, std::less<>> textures_;
+    mutable const Image* baseMap_ = nullptr;
+    mutable bool baseMapLooked_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/MeshRenderer.h"
 
+#include "engine/Mesh.h"
+
 namespace engine {
 
 std::vector<MaterialInstance>& MeshRenderer::materials() {
@@ -10,6 +12,14 @@ std::vector<MaterialInstance>& MeshRenderer::materials() {
         }
     }
     return materials_;
+}
+
+const MeshData* MeshRenderer::ResolvedMesh() const {
+    if (!resolved_ || resolvedName_ != mesh) {
+        resolvedName_ = mesh;
+        resolved_ = BuiltInMesh(mesh);
+    }
+    return resolved_;
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct MeshData;
+
 // Draws a mesh with materials. Its materials are its own copies of the
 // shared ones, made when first asked for, so changing them changes only this
 // renderer.
@@ -20,10 +22,14 @@ public:
     std::vector<AssetRef<MaterialAsset>> sharedMaterials;
 
     std::vector<MaterialInstance>& materials();
+    // The built-in shape `mesh` names (looked up again only when it changes); null for none.
+    const MeshData* ResolvedMesh() const;
 
 private:
     std::vector<MaterialInstance> materials_;
     bool instanced_ = false;
+    mutable std::string resolvedName_;
+    mutable const MeshData* resolved_ = nullptr;
 };
 ENGINE_COMPONENT(MeshRenderer, mesh, sharedMaterials)
 

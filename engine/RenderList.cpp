@@ -21,7 +21,6 @@ namespace {
 constexpr std::string_view kBaseColor = "_BaseColor";
 constexpr std::string_view kEmissionColor = "_EmissionColor";
 constexpr std::string_view kEmissionKeyword = "_EMISSION";
-constexpr std::string_view kBaseMap = "_BaseMap";
 
 // Flat quads that face the camera, coloured by their `emission`, see-through by its alpha.
 class QuadCollector {
@@ -77,27 +76,22 @@ private:
     Vec3 right_, up_, forward_, eye_;
 };
 
-void CollectQuads(const GameObject& object, QuadCollector& quads) {
-    for (const ParticleSystem* system : object.GetComponents<ParticleSystem>()) {
-        if (!system->enabled()) continue;
+void CollectQuads(const Component& component, QuadCollector& quads) {
+    if (!component.enabled()) return;
+    const Transform& place = component.transform();
+    if (const auto* system = dynamic_cast<const ParticleSystem*>(&component)) {
         for (const ParticleSystem::Particle& p : system->particles()) {
             const float size = system->SizeAt(p.age);
             quads.Facing(p.position, {size, size}, system->ColorAt(p.age));
         }
-    }
-    for (const Billboard* billboard : object.GetComponents<Billboard>()) {
-        if (!billboard->enabled()) continue;
+    } else if (const auto* billboard = dynamic_cast<const Billboard*>(&component)) {
         const Image* picture = billboard->sprite ? FindImage(billboard->sprite.path()) : nullptr;
-        quads.Facing(object.transform().position(), billboard->size, billboard->color, picture);
-    }
-    for (const LineRenderer* line : object.GetComponents<LineRenderer>()) {
-        if (!line->enabled()) continue;
+        quads.Facing(place.position(), billboard->size, billboard->color, picture);
+    } else if (const auto* line = dynamic_cast<const LineRenderer*>(&component)) {
         const std::vector<Vec3> points = line->WorldPoints();
         for (std::size_t i = 1; i < points.size(); ++i)
             quads.Segment(points[i - 1], points[i], line->width, line->color);
-    }
-    for (const TrailRenderer* trail : object.GetComponents<TrailRenderer>()) {
-        if (!trail->enabled()) continue;
+    } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(&component)) {
         const auto& points = trail->trail();
         for (std::size_t i = 1; i < points.size(); ++i) {
             Color color = trail->color;
@@ -219,19 +213,25 @@ RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
 
     std::map<std::pair<const MeshData*, const Image*>, std::size_t> batchOf;
     QuadCollector quads(*camera, list.transparent);
+    // One pass over every component: drawing them is most of what a frame gathers.
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
-        CollectQuads(*object, quads);
-        for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
+        for (const auto& component : object->components()) {
+            if (component->destroyPending()) continue;
+            auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
+            if (!renderer) {
+                CollectQuads(*component, quads);
+                continue;
+            }
             if (!renderer->enabled()) continue;
-            const MeshData* mesh = BuiltInMesh(renderer->mesh);
+            const MeshData* mesh = renderer->ResolvedMesh();
             if (!mesh) continue;
             Instance instance{object->transform().localToWorldMatrix(), Color{}, Color{0.0f, 0.0f, 0.0f, 1.0f}};
             const Image* texture = nullptr;
             const auto& materials = renderer->materials();
             if (!materials.empty()) {
                 const MaterialInstance& material = materials.front();
-                if (const Texture map = material.GetTexture(kBaseMap)) texture = FindImage(map.path());
+                texture = material.BaseMap();
                 if (material.HasProperty(kBaseColor)) instance.base = material.GetColor(kBaseColor);
                 if (material.IsKeywordEnabled(kEmissionKeyword) && material.HasProperty(kEmissionColor)) {
                     instance.emission = material.GetColor(kEmissionColor);
