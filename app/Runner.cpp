@@ -189,6 +189,12 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     engineOptions.dataDir = dataDir;
     engineOptions.assetsRoot = contentRoot;
     engineOptions.publisherDelay = options.sdkDelay;
+    // Sound is heard only with the window; other runs record what would play.
+    if (!platform->IsHeadless()) {
+        std::string audioError;
+        engineOptions.audio = engine::MixerAudioDevice::Open(audioError);
+        if (!engineOptions.audio) err << "railguard: playing without sound: " << audioError << "\n";
+    }
     engineOptions.platform = std::move(platform);
     engine::Engine engine(std::move(engineOptions));
     if (!engine.settings().openError().empty()) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/SettingsStore.h"
 
@@ -95,6 +96,15 @@ Json Automation::Dump() {
         std::visit([&](const auto& v) { store[key] = v; }, value);
     }
     dump["store"] = std::move(store);
+    // Sounds of the last second of frames.
+    Json sounds = Json::array();
+    for (const AudioDevice::Played& played : engine->audio().history()) {
+        if (played.frame + 60 < engine->time().frame) continue;
+        Json sound = {{"clip", played.clip}, {"volume", played.volume}, {"frame", played.frame}};
+        if (played.at) sound["at"] = Json::array({played.at->x, played.at->y, played.at->z});
+        sounds.push_back(std::move(sound));
+    }
+    dump["audio"] = std::move(sounds);
     return dump;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Audio.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
 #include "engine/Publisher.h"
@@ -35,6 +36,7 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       scene_(std::make_unique<Scene>(routines_)) {
     current = this;
+    audio_ = options.audio ? std::move(options.audio) : std::make_unique<AudioDevice>();
     publisher_ = std::make_unique<Publisher>(dataDir_, options.publisherDelay);
     AddSystem(*publisher_);
     if (!options.assetsRoot.empty()) {
@@ -48,6 +50,7 @@ Engine::~Engine() {
     routines_.StopEverything();
     content_.reset();
     publisher_.reset();
+    audio_.reset();
     settings_.reset();  // flushes
     current = previous_;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/EngineSystem.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Content;
+
 class Publisher;
 class SettingsStore;
 
@@ -31,6 +33,8 @@ struct EngineOptions {
     std::unique_ptr<Platform> platform;
     // Real seconds before the publisher's services report ready.
     double publisherDelay = 0.0;
+    // Null: sounds are only recorded, never heard.
+    std::unique_ptr<AudioDevice> audio;
 };
 
 // The frame loop. One frame runs, in this order:
@@ -66,6 +70,7 @@ public:
     SettingsStore& settings() { return *settings_; }
     InputState& input() { return input_; }
     Publisher& publisher() { return *publisher_; }
+    AudioDevice& audio() { return *audio_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::uint64_t seed() const { return seed_; }
 
@@ -90,6 +95,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Publisher> publisher_;
+    std::unique_ptr<AudioDevice> audio_;
     TimeState time_;
     InputState input_;
     RandomSource random_;

@@ -29,12 +29,14 @@ struct TextureKind {};
 struct SpriteKind {};
 struct MaterialKind {};
 struct AnimationClipKind {};
+struct AudioClipKind {};
 
 using Picture = MediaRef<PictureKind>;
 using Texture = MediaRef<TextureKind>;
 using Sprite = MediaRef<SpriteKind>;
 using Material = MediaRef<MaterialKind>;
 using AnimationClip = MediaRef<AnimationClipKind>;
+using AudioClip = MediaRef<AudioClipKind>;  // a WAV file, such as "sounds/Shoot.wav"
 
 // A name as text; null or "" is empty.
 template <class Kind>

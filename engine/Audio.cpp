@@ -1,0 +1,83 @@
+#include "engine/Audio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <algorithm>
+#include <map>
+
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+void AudioDevice::Play(const AudioClip& clip, float volume, std::optional<Vec3> at, std::uint64_t frame) {
+    if (!clip) return;
+    volume = std::max(0.0f, volume);
+    history_.push_back({clip.path(), volume, at, frame});
+    if (history_.size() > kHistory) history_.pop_front();
+    Output(clip, volume * std::clamp(listenerVolume, 0.0f, 1.0f), at);
+}
+
+// ---- SDL_mixer ------------------------------------------------------------------
+
+struct MixerAudioDevice::Chunks {
+    std::map<std::string, Mix_Chunk*, std::less<>> loaded;
+};
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = std::string("no sound output (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    Mix_AllocateChannels(32);
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+    device->chunks_ = std::make_unique<Chunks>();
+    return device;
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_->loaded) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioDevice::Output(const AudioClip& clip, float volume, std::optional<Vec3>) {
+    auto [at, added] = chunks_->loaded.emplace(clip.path(), nullptr);
+    if (added) {
+        const Content* content = CurrentContent();
+        const std::string file = content ? (content->root() / clip.path()).string() : clip.path();
+        at->second = Mix_LoadWAV(file.c_str());
+        if (!at->second) Log::Error("audio: cannot load ", clip.path(), ": ", Mix_GetError());
+    }
+    if (!at->second) return;
+    const int channel = Mix_PlayChannel(-1, at->second, 0);
+    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// ---- game-facing --------------------------------------------------------------------
+
+void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (engine) engine->audio().Play(clip, volume * volumeScale, std::nullopt, engine->time().frame);
+}
+
+void Audio::PlayClipAtPoint(const AudioClip& clip, Vec3 position, float volume) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (engine) engine->audio().Play(clip, volume, position, engine->time().frame);
+}
+
+float Audio::ListenerVolume() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->audio().listenerVolume : 1.0f;
+}
+
+void Audio::SetListenerVolume(float volume) {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->audio().listenerVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+}  // namespace engine
