@@ -194,6 +194,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         std::string audioError;
         engineOptions.audio = engine::MixerAudioDevice::Open(audioError);
         if (!engineOptions.audio) err << "railguard: playing without sound: " << audioError << "\n";
+        engineOptions.haptics = std::make_unique<engine::GamepadHaptics>();
     }
     engineOptions.platform = std::move(platform);
     engine::Engine engine(std::move(engineOptions));

@@ -105,6 +105,12 @@ Json Automation::Dump() {
         sounds.push_back(std::move(sound));
     }
     dump["audio"] = std::move(sounds);
+    Json patterns = Json::array();
+    for (const HapticsDevice::Played& played : engine->haptics().history()) {
+        if (played.frame + 60 < engine->time().frame) continue;
+        patterns.push_back({{"pattern", played.pattern}, {"frame", played.frame}});
+    }
+    dump["haptics"] = std::move(patterns);
     return dump;
 }
 

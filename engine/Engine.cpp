@@ -37,6 +37,7 @@ Engine::Engine(EngineOptions options)
       scene_(std::make_unique<Scene>(routines_)) {
     current = this;
     audio_ = options.audio ? std::move(options.audio) : std::make_unique<AudioDevice>();
+    haptics_ = options.haptics ? std::move(options.haptics) : std::make_unique<HapticsDevice>();
     publisher_ = std::make_unique<Publisher>(dataDir_, options.publisherDelay);
     AddSystem(*publisher_);
     if (!options.assetsRoot.empty()) {
@@ -51,6 +52,7 @@ Engine::~Engine() {
     content_.reset();
     publisher_.reset();
     audio_.reset();
+    haptics_.reset();
     settings_.reset();  // flushes
     current = previous_;
 }

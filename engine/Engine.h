@@ -8,6 +8,7 @@
 
 #include "engine/Audio.h"
 #include "engine/EngineSystem.h"
+#include "engine/Haptics.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -35,6 +36,8 @@ struct EngineOptions {
     double publisherDelay = 0.0;
     // Null: sounds are only recorded, never heard.
     std::unique_ptr<AudioDevice> audio;
+    // Null: vibration patterns are only recorded.
+    std::unique_ptr<HapticsDevice> haptics;
 };
 
 // The frame loop. One frame runs, in this order:
@@ -71,6 +74,7 @@ public:
     InputState& input() { return input_; }
     Publisher& publisher() { return *publisher_; }
     AudioDevice& audio() { return *audio_; }
+    HapticsDevice& haptics() { return *haptics_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::uint64_t seed() const { return seed_; }
 
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Publisher> publisher_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<HapticsDevice> haptics_;
     TimeState time_;
     InputState input_;
     RandomSource random_;

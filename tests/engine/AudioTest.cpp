@@ -6,6 +6,7 @@
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Haptics.h"
 
 namespace {
 
@@ -61,6 +62,19 @@ TEST(Audio, TheStateDumpListsTheLastSecondsSoundsAndTheHistoryStaysShort) {
     EXPECT_EQ(audio[0]["clip"], "sounds/New.wav");
     for (int i = 0; i < 100; ++i) source.PlayOneShot(engine::AudioClip("sounds/Many.wav"));
     EXPECT_EQ(engine.audio().history().size(), engine::AudioDevice::kHistory);
+}
+
+TEST(Haptics, PatternsAreRecordedWithWhetherAGamepadMayRumble) {
+    engine::Engine engine;
+    engine::Haptics::Play("HeavyImpact", false);
+    engine::Haptics::Play("");
+    engine.RunFrames(70);
+    engine::Haptics::Play("Success");
+    ASSERT_EQ(engine.haptics().history().size(), 2u);
+    EXPECT_FALSE(engine.haptics().history()[0].gamepadAllowed);
+    const engine::Json haptics = engine::Automation::Dump()["haptics"];
+    ASSERT_EQ(haptics.size(), 1u) << "only the last second's patterns";
+    EXPECT_EQ(haptics[0]["pattern"], "Success");
 }
 
 }  // namespace
