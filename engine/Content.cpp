@@ -239,13 +239,13 @@ Json Content::WriteAsset(const DataAsset& asset) const {
 
 // ---- scene and template files ---------------------------------------------------
 
-void Content::CheckTags(const std::vector<ObjectSpec>& specs, ReadContext& c) const {
-    for (const ObjectSpec& spec : specs) {
-        if (!tags_.contains(spec.tag)) {
-            auto at = c.At(spec.path.substr(1) + "/tag");
-            c.Error("unknown tag '" + spec.tag + "' (tags are listed in " + std::string(kProjectFile) + ")");
+void Content::CheckTags(const std::vector<ObjectSpec>& outlines, ReadContext& c) const {
+    for (const ObjectSpec& outline : outlines) {
+        if (!tags_.contains(outline.tag)) {
+            auto at = c.At(outline.path.substr(1) + "/tag");
+            c.Error("unknown tag '" + outline.tag + "' (tags are listed in " + std::string(kProjectFile) + ")");
         }
-        CheckTags(spec.children, c);
+        CheckTags(outline.children, c);
     }
 }
 
@@ -286,24 +286,24 @@ Content::Built Content::Build(Scene& scene, const ContentFile& file, Transform* 
     std::map<std::string, GameObject*, std::less<>> byPath, byId;
     std::vector<std::pair<const ComponentSpec*, Component*>> components;
     std::function<GameObject&(const ObjectSpec&, Transform*, const std::string&)> create =
-        [&](const ObjectSpec& spec, Transform* under, const std::string& prefix) -> GameObject& {
-        GameObject& object = scene.CreateObject(spec.name, under);
-        object.SetTag(spec.tag);
-        object.SetLayer(spec.layer);
-        object.transform().SetLocalPosition(spec.position);
-        object.transform().SetLocalRotation(spec.rotation);
-        object.transform().SetLocalScale(spec.scale);
-        if (!spec.active) object.SetActive(false);
-        const std::string path = prefix.empty() ? spec.name : prefix + "/" + spec.name;
+        [&](const ObjectSpec& outline, Transform* under, const std::string& prefix) -> GameObject& {
+        GameObject& object = scene.CreateObject(outline.name, under);
+        object.SetTag(outline.tag);
+        object.SetLayer(outline.layer);
+        object.transform().SetLocalPosition(outline.position);
+        object.transform().SetLocalRotation(outline.rotation);
+        object.transform().SetLocalScale(outline.scale);
+        if (!outline.active) object.SetActive(false);
+        const std::string path = prefix.empty() ? outline.name : prefix + "/" + outline.name;
         byPath.emplace(path, &object);
-        if (!spec.id.empty()) byId.emplace(spec.id, &object);
-        for (const ComponentSpec& c : spec.components) {
+        if (!outline.id.empty()) byId.emplace(outline.id, &object);
+        for (const ComponentSpec& c : outline.components) {
             if (!c.type) continue;
             Component* component = c.type->addTo(object);
             if (!c.enabled) component->SetEnabled(false);
             components.emplace_back(&c, component);
         }
-        for (const ObjectSpec& child : spec.children) create(child, &object.transform(), path);
+        for (const ObjectSpec& child : outline.children) create(child, &object.transform(), path);
         return object;
     };
     for (const ObjectSpec& root : file.roots) built.roots.push_back(&create(root, parent, ""));
@@ -314,9 +314,9 @@ Content::Built Content::Build(Scene& scene, const ContentFile& file, Transform* 
         return found == table.end() ? nullptr : found->second;
     };
     Bind(context);
-    for (const auto& [spec, component] : components) {
-        auto at = context.At(spec->path.substr(1) + "/fields");
-        ReadFields(*spec->type, spec->type->self(component), spec->fields, context);
+    for (const auto& [outline, component] : components) {
+        auto at = context.At(outline->path.substr(1) + "/fields");
+        ReadFields(*outline->type, outline->type->self(component), outline->fields, context);
     }
     context.resolveObject = nullptr;
     built.ok = context.errorCount() == errorsBefore;

@@ -94,7 +94,7 @@ private:
     void ReadProject();
     // The parsed file, or null when it is unreadable; `clean` tells whether its shape had no problems.
     std::shared_ptr<ContentFile> ReadContentFile(const std::string& path, bool isTemplate, bool& clean);
-    void CheckTags(const std::vector<ObjectSpec>& specs, ReadContext& context) const;
+    void CheckTags(const std::vector<ObjectSpec>& outlines, ReadContext& context) const;
     Built Build(Scene& scene, const ContentFile& file, Transform* parent, bool wake, ReadContext& context);
     bool DryBuild(const ContentFile& file);
     void Report(ContentReport&& found);

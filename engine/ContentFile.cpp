@@ -25,11 +25,11 @@ void Codec<TemplateRef>::Read(const Json& j, TemplateRef& v, ReadContext& c) {
 namespace {
 
 ComponentSpec ParseComponent(const Json& j, ReadContext& c) {
-    ComponentSpec spec;
-    spec.path = c.Path();
+    ComponentSpec outline;
+    outline.path = c.Path();
     if (!j.is_object()) {
         c.Error("expected a component object, got " + DescribeJson(j));
-        return spec;
+        return outline;
     }
     for (const auto& [key, value] : j.items()) {
         auto at = c.At(key);
@@ -38,58 +38,58 @@ ComponentSpec ParseComponent(const Json& j, ReadContext& c) {
                 c.Error("expected a component type name, got " + DescribeJson(value));
                 continue;
             }
-            spec.type = TypeRegistry::Find(value.get<std::string>(), TypeKind::Component);
-            if (!spec.type) c.Error("unknown component type '" + value.get<std::string>() + "'");
+            outline.type = TypeRegistry::Find(value.get<std::string>(), TypeKind::Component);
+            if (!outline.type) c.Error("unknown component type '" + value.get<std::string>() + "'");
         } else if (key == "enabled") {
-            Codec<bool>::Read(value, spec.enabled, c);
+            Codec<bool>::Read(value, outline.enabled, c);
         } else if (key == "fields") {
             if (!value.is_object()) {
                 c.Error("expected the fields as an object, got " + DescribeJson(value));
                 continue;
             }
-            spec.fields = value;
+            outline.fields = value;
         } else {
             c.Error("unknown key '" + key + "' in a component (expected type, enabled, fields)");
         }
     }
     if (!j.contains("type")) c.Error("missing required field 'type'");
-    return spec;
+    return outline;
 }
 
 }  // namespace
 
 ObjectSpec ParseObject(const Json& j, ReadContext& c) {
-    ObjectSpec spec;
-    spec.path = c.Path();
+    ObjectSpec outline;
+    outline.path = c.Path();
     if (!j.is_object()) {
         c.Error("expected a scene object, got " + DescribeJson(j));
-        return spec;
+        return outline;
     }
     for (const auto& [key, value] : j.items()) {
         auto at = c.At(key);
         if (key == "name") {
-            Codec<std::string>::Read(value, spec.name, c);
+            Codec<std::string>::Read(value, outline.name, c);
         } else if (key == "id") {
-            Codec<std::string>::Read(value, spec.id, c);
+            Codec<std::string>::Read(value, outline.id, c);
         } else if (key == "tag") {
-            Codec<std::string>::Read(value, spec.tag, c);
+            Codec<std::string>::Read(value, outline.tag, c);
         } else if (key == "layer") {
             std::string layerName;
             Codec<std::string>::Read(value, layerName, c);
             if (!value.is_string()) continue;
-            spec.layer = Layers::NameToLayer(layerName);
-            if (spec.layer < 0) {
+            outline.layer = Layers::NameToLayer(layerName);
+            if (outline.layer < 0) {
                 c.Error("unknown layer '" + layerName + "'");
-                spec.layer = 0;
+                outline.layer = 0;
             }
         } else if (key == "active") {
-            Codec<bool>::Read(value, spec.active, c);
+            Codec<bool>::Read(value, outline.active, c);
         } else if (key == "position") {
-            Codec<Vec3>::Read(value, spec.position, c);
+            Codec<Vec3>::Read(value, outline.position, c);
         } else if (key == "rotation") {
-            Codec<Quat>::Read(value, spec.rotation, c);
+            Codec<Quat>::Read(value, outline.rotation, c);
         } else if (key == "scale") {
-            Codec<Vec3>::Read(value, spec.scale, c);
+            Codec<Vec3>::Read(value, outline.scale, c);
         } else if (key == "components") {
             if (!value.is_array()) {
                 c.Error("expected a list of components, got " + DescribeJson(value));
@@ -97,10 +97,10 @@ ObjectSpec ParseObject(const Json& j, ReadContext& c) {
             }
             for (std::size_t i = 0; i < value.size(); ++i) {
                 auto item = c.At(i);
-                spec.components.push_back(ParseComponent(value[i], c));
+                outline.components.push_back(ParseComponent(value[i], c));
             }
         } else if (key == "children") {
-            spec.children = ParseObjectList(value, c);
+            outline.children = ParseObjectList(value, c);
         } else {
             c.Error("unknown key '" + key +
                     "' in a scene object (expected name, id, tag, layer, active, position, rotation, scale, "
@@ -108,7 +108,7 @@ ObjectSpec ParseObject(const Json& j, ReadContext& c) {
         }
     }
     if (!j.contains("name")) c.Error("missing required field 'name'");
-    return spec;
+    return outline;
 }
 
 std::vector<ObjectSpec> ParseObjectList(const Json& list, ReadContext& c) {
