@@ -70,15 +70,17 @@ std::vector<Font::Glyph> Font::Layout(std::string_view text, float size, float& 
     return glyphs;
 }
 
+// Keyed by the whole file path, so engines on different content folders never share a font.
 const Font* FindFont(std::string_view path) {
     static std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
-    if (const auto found = fonts.find(path); found != fonts.end()) return found->second.get();
     const Content* content = CurrentContent();
-    if (!content) return nullptr;
+    if (!content || path.empty()) return nullptr;
+    const std::string file = (content->root() / std::string(path)).string();
+    if (const auto found = fonts.find(file); found != fonts.end()) return found->second.get();
     std::string error;
-    std::unique_ptr<Font> font = Font::Load(content->root() / std::string(path), error);
+    std::unique_ptr<Font> font = Font::Load(file, error);
     if (!font) Log::Error("font: ", error);
-    return fonts.emplace(std::string(path), std::move(font)).first->second.get();
+    return fonts.emplace(file, std::move(font)).first->second.get();
 }
 
 }  // namespace engine

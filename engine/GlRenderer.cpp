@@ -346,19 +346,7 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
         glUniform1f(glGetUniformLocation(litProgram_, "uFogOn"), list.fog ? 1.0f : 0.0f);
         glUniform1i(glGetUniformLocation(litProgram_, "uBaseMap"), 0);
         glActiveTexture(GL_TEXTURE0);
-        for (const RenderList::Batch& batch : list.batches) {
-            glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
-            const GpuMesh& mesh = MeshFor(*batch.mesh);
-            glBindVertexArray(mesh.vao);
-            for (std::size_t first = 0; first < batch.instances.size(); first += RenderList::kMaxInstancesPerCall) {
-                const std::size_t count = std::min(RenderList::kMaxInstancesPerCall, batch.instances.size() - first);
-                glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(RenderList::Instance)),
-                             batch.instances.data() + first, GL_STREAM_DRAW);
-                glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
-                ++lastDrawCalls_;
-            }
-        }
+        for (const RenderList::Batch& batch : list.batches) DrawBatch(batch);
     }
 
     // See-through quads over the rest; they write no depth, so none hides another.
@@ -366,21 +354,7 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const RenderList::Batch& batch : list.transparent) {
-            if (!batch.mesh || batch.instances.empty()) continue;
-            glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
-            const GpuMesh& mesh = MeshFor(*batch.mesh);
-            glBindVertexArray(mesh.vao);
-            const auto& instances = batch.instances;
-            for (std::size_t first = 0; first < instances.size(); first += RenderList::kMaxInstancesPerCall) {
-                const std::size_t count = std::min(RenderList::kMaxInstancesPerCall, instances.size() - first);
-                glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(RenderList::Instance)),
-                             instances.data() + first, GL_STREAM_DRAW);
-                glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
-                ++lastDrawCalls_;
-            }
-        }
+        for (const RenderList::Batch& batch : list.transparent) DrawBatch(batch);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -401,6 +375,23 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
     ++lastDrawCalls_;
     DrawUi(list, width, height);
     glBindVertexArray(0);
+}
+
+// One instanced call per kMaxInstancesPerCall instances of the batch's mesh.
+void GlRenderer::DrawBatch(const RenderList::Batch& batch) {
+    if (!batch.mesh || batch.instances.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
+    const GpuMesh& mesh = MeshFor(*batch.mesh);
+    glBindVertexArray(mesh.vao);
+    const auto& instances = batch.instances;
+    for (std::size_t first = 0; first < instances.size(); first += RenderList::kMaxInstancesPerCall) {
+        const std::size_t count = std::min(RenderList::kMaxInstancesPerCall, instances.size() - first);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(RenderList::Instance)), instances.data() + first,
+                     GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+        ++lastDrawCalls_;
+    }
 }
 
 unsigned GlRenderer::TextureFor(const Image* image) {

@@ -38,6 +38,7 @@ private:
     void DrawUi(const RenderList& list, int width, int height);
     unsigned AtlasFor(const Font* font);
     unsigned TextureFor(const Image* image);
+    void DrawBatch(const RenderList::Batch& batch);
 
     std::string error_;
     unsigned litProgram_ = 0, skyProgram_ = 0, postProgram_ = 0, uiProgram_ = 0;

@@ -13,12 +13,12 @@
 namespace engine {
 
 const Image* FindImage(std::string_view path) {
+    // Keyed by the whole file path, so engines on different content folders never share a picture.
     static std::map<std::string, std::unique_ptr<Image>, std::less<>> images;
-    if (path.empty()) return nullptr;
-    if (const auto found = images.find(path); found != images.end()) return found->second.get();
     const Content* content = CurrentContent();
-    if (!content) return nullptr;
+    if (!content || path.empty()) return nullptr;
     const std::string file = (content->root() / std::string(path)).string();
+    if (const auto found = images.find(file); found != images.end()) return found->second.get();
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
     std::unique_ptr<Image> image;
@@ -28,7 +28,7 @@ const Image* FindImage(std::string_view path) {
     } else {
         Log::Error("image: cannot read ", path, ": ", stbi_failure_reason() ? stbi_failure_reason() : "unknown");
     }
-    return images.emplace(std::string(path), std::move(image)).first->second.get();
+    return images.emplace(file, std::move(image)).first->second.get();
 }
 
 }  // namespace engine

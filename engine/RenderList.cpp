@@ -172,14 +172,13 @@ std::size_t RenderList::instanceCount() const {
 }
 
 std::size_t RenderList::drawCalls() const {
-    std::size_t calls = 0;
-    for (const Batch& batch : transparent) {
-        calls += (batch.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
-    }
-    for (const Batch& batch : batches) {
-        calls += (batch.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
-    }
-    return calls;
+    const auto calls = [](const Batch& batch) {
+        return (batch.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
+    };
+    std::size_t total = 0;
+    for (const Batch& batch : batches) total += calls(batch);
+    for (const Batch& batch : transparent) total += calls(batch);
+    return total;
 }
 
 RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
