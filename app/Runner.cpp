@@ -77,7 +77,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& options, bool scri
     if (options.headless) {
         // A run without a limit keeps real time; a script or a limited run goes as fast as it can.
         const bool paced = !options.frames && !options.seconds && !scripted;
-        return std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, paced);
+        return std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, paced, engine::Vec2{float(width), float(height)});
     }
     if (options.offscreen || options.screenshot) {
         auto offscreen = engine::OffscreenPlatform::Create(width, height, 1.0 / 60.0, error);

@@ -35,8 +35,9 @@ public:
     Color color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 1.0f;
     Color ambient{0.42f, 0.45f, 0.52f, 1.0f};
+    float range = 10.0f;  // reach of a point light; the directional sun ignores it
 };
-ENGINE_COMPONENT(Light, color, intensity, ambient)
+ENGINE_COMPONENT(Light, color, intensity, ambient, range)
 
 // Full-screen effects over the picture, each 0 (off) to 1.
 class PostProcessVolume : public Component {

@@ -8,16 +8,24 @@
 #include "engine/Log.h"
 #include "engine/Publisher.h"
 #include "engine/SettingsStore.h"
+#include "engine/Tween.h"
+#include "engine/UiEvents.h"
 
 // The engine's own content types register with their headers; this file is
 // always linked, so content can name them even when no game code does.
 #include "engine/Animator.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/ConstantForce.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/LayoutElement.h"
+#include "engine/LinearLayoutGroup.h"
 #include "engine/MaterialAsset.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathCurve.h"
 #include "engine/PathDecorator.h"
+#include "engine/Slider.h"
 #include "engine/Ui.h"
 #include "engine/VirtualCamera.h"
 
@@ -40,6 +48,10 @@ Engine::Engine(EngineOptions options)
     haptics_ = options.haptics ? std::move(options.haptics) : std::make_unique<HapticsDevice>();
     publisher_ = std::make_unique<Publisher>(dataDir_, options.publisherDelay);
     AddSystem(*publisher_);
+    ui_ = std::make_unique<UiEventSystem>();
+    AddSystem(*ui_);
+    tweens_ = std::make_unique<TweenSystem>(time_);
+    AddSystem(*tweens_);
     if (!options.assetsRoot.empty()) {
         content_ = std::make_unique<Content>(*this, std::move(options.assetsRoot));
         AddSystem(*content_);
@@ -49,6 +61,8 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     scene_.reset();  // runs the disable and destruction hooks while the engine is still current
     routines_.StopEverything();
+    RemoveSystem(*tweens_);
+    tweens_.reset();  // after the scene: destruction hooks may still kill tweens
     content_.reset();
     publisher_.reset();
     audio_.reset();

@@ -21,6 +21,8 @@ namespace engine {
 class Content;
 
 class Publisher;
+class TweenSystem;
+class UiEventSystem;
 class SettingsStore;
 
 struct EngineOptions {
@@ -73,6 +75,9 @@ public:
     SettingsStore& settings() { return *settings_; }
     InputState& input() { return input_; }
     Publisher& publisher() { return *publisher_; }
+    TweenSystem& tweens() { return *tweens_; }
+    // Pointer presses on the user interface and its layouts.
+    UiEventSystem& ui() { return *ui_; }
     AudioDevice& audio() { return *audio_; }
     HapticsDevice& haptics() { return *haptics_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -99,6 +104,8 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Publisher> publisher_;
+    std::unique_ptr<UiEventSystem> ui_;
+    std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<HapticsDevice> haptics_;
     TimeState time_;

@@ -22,6 +22,7 @@ public:
     std::string SaveScreenshot(const std::filesystem::path& file) override;
     int width() const { return width_; }
     int height() const { return height_; }
+    Vec2 ScreenSize() const override { return Vec2{float(width_), float(height_)}; }
     std::size_t lastDrawCalls() const;
     // The last frame's picture, RGBA rows from the top.
     std::vector<std::uint8_t> Pixels() const;

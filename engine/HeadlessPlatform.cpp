@@ -15,8 +15,10 @@ double MonotonicSeconds() {
 
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform(double frameTime, bool paced)
-    : frameTime_(frameTime > 0.0 ? frameTime : 1.0 / 60.0), paced_(paced) {}
+HeadlessPlatform::HeadlessPlatform(double frameTime, bool paced, Vec2 screenSize)
+    : frameTime_(frameTime > 0.0 ? frameTime : 1.0 / 60.0),
+      paced_(paced),
+      screenSize_(screenSize.x > 0.0f && screenSize.y > 0.0f ? screenSize : kDefaultScreen) {}
 
 double HeadlessPlatform::NextFrameDelta(const Engine& engine) {
     if (paced_) {

@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 
@@ -9,13 +10,23 @@ namespace engine {
 void InputState::BeginFrame() {
     pressed = std::move(queued);
     queued.clear();
-    pointer.pressed = false;
-    pointer.released = false;
+    pointer.pressed = std::exchange(queuedPointerPressed, false);
+    pointer.released = std::exchange(queuedPointerReleased, false);
 }
 
 PointerState Input::Pointer() {
     Engine* engine = Engine::CurrentOrNull();
     return engine ? engine->input().pointer : PointerState{};
+}
+
+void Input::InjectPointer(Vec2 position, bool down) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+    InputState& input = engine->input();
+    input.pointer.position = position;
+    if (input.pointer.down == down) return;
+    input.pointer.down = down;
+    (down ? input.queuedPointerPressed : input.queuedPointerReleased) = true;
 }
 
 Vec2 Input::Joystick() {

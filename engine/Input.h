@@ -24,8 +24,11 @@ struct InputState {
     PointerState pointer;
     std::vector<std::string> pressed;  // keys pressed this frame
     std::vector<std::string> queued;   // keys pressed since, seen next frame
+    // Pointer edges fed since, seen next frame.
+    bool queuedPointerPressed = false;
+    bool queuedPointerReleased = false;
 
-    void BeginFrame();  // queued presses become this frame's
+    void BeginFrame();  // queued presses and pointer edges become this frame's
 };
 
 class Input {
@@ -37,6 +40,9 @@ public:
     static bool KeyPressed(std::string_view name);
     static void PressKey(std::string name);
     static PointerState Pointer();
+    // Moves the pointer and holds it down or lets it go, as a device would:
+    // a change of `down` is seen as pressed or released in the next frame.
+    static void InjectPointer(Vec2 position, bool down);
 };
 
 // A thing a pointer can press, such as a button; scripts press them by object path.

@@ -102,8 +102,7 @@ void CollectQuads(const Component& component, QuadCollector& quads) {
     }
 }
 
-void CollectUiObject(const GameObject& object, Vec2 window, float scale, float alpha,
-                     std::vector<RenderList::UiQuad>& out) {
+void CollectUiObject(const GameObject& object, Vec2 window, float alpha, std::vector<RenderList::UiQuad>& out) {
     if (!object.activeInHierarchy()) return;
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
         alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
@@ -112,14 +111,20 @@ void CollectUiObject(const GameObject& object, Vec2 window, float scale, float a
     if (const UiRect* rect = object.GetComponent<UiRect>()) {
         const ScreenRect area = rect->Rect(window);
         if (const UiImage* image = object.GetComponent<UiImage>(); image && image->enabled()) {
-            Color color = image->color;
-            color.a *= alpha;
-            out.push_back({area.min, area.max, Vec2{0.0f}, Vec2{1.0f}, color, nullptr,
-                           image->sprite ? FindImage(image->sprite.path()) : nullptr});
+            ScreenRect part;
+            Vec2 uvMin, uvMax;
+            if (image->FilledPart(area, part, uvMin, uvMax)) {
+                const Color& tint = image->tint();
+                Color color = image->color;
+                color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+                out.push_back({part.min, part.max, uvMin, uvMax, color, nullptr,
+                               image->sprite ? FindImage(image->sprite.path()) : nullptr});
+            }
         }
         if (const UiText* text = object.GetComponent<UiText>(); text && text->enabled() && !text->text.empty()) {
-            if (const Font* font = FindFont(text->font)) {
-                const float size = text->fontSize * scale;
+            const float size = text->fontSize * rect->PixelScale(window).y;
+            const Font* font = size > 0.0f ? FindFont(text->font) : nullptr;
+            if (font) {
                 float width = 0.0f;
                 const auto glyphs = font->Layout(text->text, size, width);
                 float x = area.min.x;
@@ -137,24 +142,12 @@ void CollectUiObject(const GameObject& object, Vec2 window, float scale, float a
         }
     }
     for (const Transform* child : object.transform().children()) {
-        CollectUiObject(child->gameObject(), window, scale, alpha, out);
+        CollectUiObject(child->gameObject(), window, alpha, out);
     }
 }
 
 void CollectUi(const Scene& scene, Vec2 window, std::vector<RenderList::UiQuad>& out) {
-    std::vector<const Canvas*> canvases;
-    for (const Canvas* canvas : scene.FindAll<Canvas>()) {
-        // A canvas inside another draws with it.
-        const Transform* parent = canvas->transform().parent();
-        if (canvas->enabled() && !(parent && parent->gameObject().GetComponentInParent<Canvas>())) {
-            canvases.push_back(canvas);
-        }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Canvas* canvas : canvases) {
-        CollectUiObject(canvas->gameObject(), window, canvas->ScaleFor(window), 1.0f, out);
-    }
+    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) CollectUiObject(canvas->gameObject(), window, 1.0f, out);
 }
 
 }  // namespace

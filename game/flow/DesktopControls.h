@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Reflect.h"
 
-// Keys for playing on a desktop until the game's screens take over: Space or
+// Keys for playing on a desktop: Space or
 // Return starts the run and then steps on (into the next room, to the end
 // point, on to the next node); 1, 2 and 3 choose a path; P pauses and resumes.
 class DesktopControls : public engine::Component {

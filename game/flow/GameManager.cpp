@@ -54,7 +54,8 @@ void GameManager::LoadLevel() { OnLevelLoaded.Raise(); }
 
 void GameManager::PauseTheGame() {
     isGamePause = true;
-    onPauseGameState = m_GameState;
+    // A second pause on top of the first keeps the state to return to.
+    if (m_GameState != GameStates::Paused) onPauseGameState = m_GameState;
     SetGameState(GameStates::Paused);
     OnLevelPaused.Raise();
 }

@@ -56,7 +56,7 @@ TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyTheGroundAndTheTrainInPlace) {
     EXPECT_EQ(picture.width, 720);
     EXPECT_EQ(picture.height, 1280);
     EXPECT_GT(picture.Share(0.0, 0.0, 0.15, 0.02, Sky), 0.9) << "the sky above";
-    EXPECT_GT(picture.Share(0.15, 0.8, 0.45, 0.95, Sand), 0.8) << "the ground below";
+    EXPECT_GT(picture.Share(0.18, 0.72, 0.45, 0.82, Sand), 0.8) << "the ground below, above the play button";
     // The title bar: a dark panel at the top centre with the yellow title on it.
     EXPECT_GT(
         picture.Share(0.22, 0.016, 0.26, 0.08, [](int red, int green, int blue) { return red + green + blue < 300; }),
@@ -68,6 +68,20 @@ TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyTheGroundAndTheTrainInPlace) {
     EXPECT_LT(picture.Share(0.0, 0.0, 1.0, 1.0, [](int red, int green, int blue) { return red + green + blue < 30; }),
               0.01)
         << "no black holes";
+}
+
+TEST_F(Screenshot, TheLoaderShowsUntilThePublishersServicesAreReady) {
+    const std::string file = (dir / "loader.png").string();
+    const Result r = Draw("--screenshot " + file + " --frames 10 --sdk-delay 5 --data-dir " + Data());
+    ASSERT_EQ(r.code, 0) << r.err;
+    Picture picture;
+    ASSERT_TRUE(picture.Load(file));
+    const auto dark = [](int red, int green, int blue) { return red + green + blue < 90; };
+    EXPECT_GT(picture.Share(0.0, 0.0, 1.0, 0.3, dark), 0.99) << "the loader's backdrop, not the sky";
+    EXPECT_GT(picture.Share(0.1, 0.44, 0.9, 0.5,
+                            [](int red, int green, int blue) { return red > 200 && green > 150 && blue < 120; }),
+              0.05)
+        << "the title";
 }
 
 TEST_F(Screenshot, TheSelectedPathGlowsInScriptedShots) {
@@ -100,7 +114,7 @@ TEST_F(Screenshot, TheGameWindowDrawsTheSameGameOnAVirtualDisplay) {
     EXPECT_EQ(picture.width, 360);
     EXPECT_EQ(picture.height, 640);
     EXPECT_GT(picture.Share(0.0, 0.0, 0.15, 0.02, Sky), 0.9);
-    EXPECT_GT(picture.Share(0.15, 0.8, 0.45, 0.95, Sand), 0.8);
+    EXPECT_GT(picture.Share(0.18, 0.72, 0.45, 0.82, Sand), 0.8);
 }
 
 TEST_F(Screenshot, HeadlessRunsNeverNeedOpenGL) {

@@ -57,6 +57,47 @@ TEST(UiRect, AnchorsPivotOffsetAndSizePlaceTheRectInItsParent) {
     ExpectRect(child.Rect({1440, 2560}), {40, 40}, {1400, 2520});
 }
 
+TEST(UiRect, ItsScaleGrowsItAboutItsPivotAndEverythingInsideIt) {
+    engine::Engine engine;
+    auto& canvasObject = engine.scene().CreateObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& panelObject = engine.scene().CreateObject("Panel", &canvasObject.transform());
+    auto& panel = panelObject.AddComponent<engine::UiRect>();
+    panel.size = {200, 100};
+    // Stretched over the panel, 10 units in from each edge, and a 20-unit box at its top-left.
+    auto& inset = engine.scene().CreateObject("Inset", &panelObject.transform()).AddComponent<engine::UiRect>();
+    inset.anchorMin = {0, 0};
+    inset.anchorMax = {1, 1};
+    inset.size = {-20, -20};
+    auto& box = engine.scene().CreateObject("Box", &panelObject.transform()).AddComponent<engine::UiRect>();
+    box.anchorMin = box.anchorMax = box.pivot = {0, 0};
+    box.size = {20, 20};
+
+    struct Case {
+        const char* what;
+        Vec2 pivot;
+        engine::Vec3 scale;
+        Vec2 panelMin, panelMax, insetMin, insetMax, boxMax;
+    };
+    // Unscaled, the panel is centred: (260, 590) to (460, 690).
+    const Case cases[] = {
+        {"unscaled", {0.5f, 0.5f}, {1, 1, 1}, {260, 590}, {460, 690}, {270, 600}, {450, 680}, {280, 610}},
+        {"twice about its centre", {0.5f, 0.5f}, {2, 2, 1}, {160, 540}, {560, 740}, {180, 560}, {540, 720}, {200, 580}},
+        {"twice about its top-left", {0, 0}, {2, 2, 1}, {360, 640}, {760, 840}, {380, 660}, {740, 820}, {400, 680}},
+        {"only across", {0.5f, 0.5f}, {2, 1, 1}, {160, 590}, {560, 690}, {180, 600}, {540, 680}, {200, 610}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.pivot = c.pivot;
+        panelObject.transform().SetLocalScale(c.scale);
+        ExpectRect(panel.Rect({720, 1280}), c.panelMin, c.panelMax);
+        ExpectRect(inset.Rect({720, 1280}), c.insetMin, c.insetMax);
+        ExpectRect(box.Rect({720, 1280}), c.panelMin, c.boxMax);
+        EXPECT_EQ(box.PixelScale({720, 1280}), Vec2(c.scale.x, c.scale.y));
+        EXPECT_EQ(inset.SizeInUnits({720, 1280}), Vec2(180, 80)) << "the room inside stays the same in units";
+    }
+}
+
 TEST(Canvas, ScalesByWidthHeightOrBetween) {
     engine::Engine engine;
     auto& canvas = engine.scene().CreateObject("Canvas").AddComponent<engine::Canvas>();
@@ -111,6 +152,63 @@ TEST(Canvas, ItsImagesAndTextsAreDrawnInOrderFadedByTheirGroups) {
     EXPECT_FLOAT_EQ(list.ui[2].color.a, 0.5f) << "the group fades its children too";
     panel.GetComponent<engine::CanvasGroup>()->alpha = 0.0f;
     EXPECT_TRUE(engine::RenderList::Collect(engine.scene(), 0.5625f, {720, 1280}).ui.empty());
+}
+
+TEST(Canvas, AScaledRectDrawsItsTextScaledToo) {
+    engine::Engine engine(WithFonts());
+    auto& canvasObject = engine.scene().CreateObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& label = engine.scene().CreateObject("Label", &canvasObject.transform());
+    label.AddComponent<engine::UiRect>();
+    label.AddComponent<engine::UiText>().text = "I";
+    const auto glyphHeight = [&engine] {
+        const engine::RenderList list = engine::RenderList::Collect(engine.scene(), 0.5625f, {720, 1280});
+        return list.ui.size() == 1 ? list.ui[0].max.y - list.ui[0].min.y : -1.0f;
+    };
+    const float plain = glyphHeight();
+    ASSERT_GT(plain, 0.0f);
+    label.transform().SetLocalScale({2, 2, 1});
+    EXPECT_NEAR(glyphHeight(), 2.0f * plain, 0.5f);
+}
+
+TEST(Canvas, AFilledImageDrawsOnlyItsFilledPart) {
+    engine::Engine engine;
+    auto& canvasObject = engine.scene().CreateObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& bar = engine.scene().CreateObject("Bar", &canvasObject.transform());
+    auto& rect = bar.AddComponent<engine::UiRect>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.offset = {100, 200};
+    rect.size = {400, 40};
+    auto& image = bar.AddComponent<engine::UiImage>();
+
+    struct Case {
+        engine::FillMethod method;
+        int origin;
+        float amount;
+        Vec2 min, max, uvMin, uvMax;
+    };
+    const Case cases[] = {
+        {engine::FillMethod::None, 0, 0.25f, {100, 200}, {500, 240}, {0, 0}, {1, 1}},
+        {engine::FillMethod::Horizontal, 0, 0.25f, {100, 200}, {200, 240}, {0, 0}, {0.25f, 1}},
+        {engine::FillMethod::Horizontal, 1, 0.25f, {400, 200}, {500, 240}, {0.75f, 0}, {1, 1}},
+        {engine::FillMethod::Vertical, 0, 0.5f, {100, 200}, {500, 220}, {0, 0}, {1, 0.5f}},
+        {engine::FillMethod::Vertical, 1, 0.25f, {100, 230}, {500, 240}, {0, 0.75f}, {1, 1}},
+        {engine::FillMethod::Horizontal, 0, 3.0f, {100, 200}, {500, 240}, {0, 0}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.origin);
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillAmount = c.amount;
+        const engine::RenderList list = engine::RenderList::Collect(engine.scene(), 0.5625f, {720, 1280});
+        ASSERT_EQ(list.ui.size(), 1u);
+        ExpectRect({list.ui[0].min, list.ui[0].max}, c.min, c.max);
+        ExpectRect({list.ui[0].uvMin, list.ui[0].uvMax}, c.uvMin, c.uvMax);
+    }
+    image.fillMethod = engine::FillMethod::Horizontal;
+    image.fillAmount = 0.0f;
+    EXPECT_TRUE(engine::RenderList::Collect(engine.scene(), 0.5625f, {720, 1280}).ui.empty()) << "empty: nothing drawn";
 }
 
 }  // namespace

@@ -241,6 +241,18 @@ TEST_F(GameManagerTest, PauseThenResumeReturnsToTheStateBefore) {
     }
 }
 
+TEST_F(GameManagerTest, ASecondPauseStillResumesToTheStateBeforeTheFirst) {
+    engine::Engine engine;
+    GameManager& manager = MakeManager(engine);
+    engine.Step();
+    manager.SetGameState(GameStates::Playing);
+    manager.PauseTheGame();
+    manager.PauseTheGame();  // say, a second pausing screen
+    manager.ResumeTheGame();
+    EXPECT_EQ(manager.GameState(), GameStates::Playing);
+    EXPECT_FALSE(GameManager::isGamePause);
+}
+
 TEST_F(GameManagerTest, LevelCompletedCountsTheLevelAnnouncesItThenReportsIt) {
     engine::Engine engine(FlowContent());
     GameManager& manager = LoadGame(engine);

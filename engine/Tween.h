@@ -1,0 +1,237 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/Easing.h"
+#include "engine/EngineSystem.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class CanvasGroup;
+class Transform;
+class TweenSystem;
+class UiImage;
+class UiText;
+struct TimeState;
+
+// Handle to a value animation run by the current engine's tween system. A
+// small value, safe to keep across frames: once the tween has completed or
+// been killed (or its target destroyed) it reads as not active and every call
+// on it does nothing.
+//
+//   Tweens::Fade(group, 0.0f, 0.3f).SetEase(Ease::InQuad).OnComplete([] { ... });
+//
+// The setters change the tween and return the same handle; delay, loops and
+// ease changes after the tween has started apply only where they still can.
+class Tween {
+public:
+    Tween() = default;
+
+    bool IsActive() const;
+    explicit operator bool() const { return IsActive(); }
+    friend bool operator==(const Tween&, const Tween&) = default;
+
+    // Default: OutQuad (punches: Linear, the punch shape is its own motion).
+    Tween SetEase(Ease ease) const;
+    // The curve maps progress in [0, 1] (its time) to eased progress (its value).
+    Tween SetEase(AnimationCurve curve) const;
+    // Seconds before the start value is read and the tween begins; before it starts only.
+    Tween SetDelay(float seconds) const;
+    // Runs `loops` times, each from the start value to the end (-1: until
+    // killed). Set it before the tween starts or joins a sequence; inside a
+    // sequence an endless tween plays once. Sequences themselves do not loop.
+    Tween SetLoops(int loops) const;
+    // Runs on real time, unaffected by the time scale. Sequence steps follow their sequence.
+    Tween SetUnscaled(bool unscaled = true) const;
+    // Runs once, in the frame the end value is set. Not when killed or when its target dies.
+    Tween OnComplete(std::function<void()> callback) const;
+
+    // Ends the tween; with `complete`, first sets its end value and runs OnComplete.
+    // Killing a sequence kills its steps.
+    void Kill(bool complete = false) const;
+
+protected:
+    friend class TweenSystem;
+    Tween(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
+    static TweenSystem* System();
+
+    std::uint32_t index_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+// Tweens and pauses that play one after another, itself a tween. Steps are
+// added before it starts (in the frame it is made); each tween added stops
+// running on its own and plays when its turn comes, delay included, on the
+// sequence's clock. A sequence takes a delay, OnComplete and unscaled time;
+// it has no ease of its own.
+//
+//   Tweens::Sequence().Append(Tweens::Fade(group, 1, 0.3f)).AppendInterval(1).AppendCallback(Close);
+class TweenSequence : public Tween {
+public:
+    TweenSequence() = default;
+
+    // After everything added so far.
+    TweenSequence Append(Tween tween) const;
+    // Starting with the step added last.
+    TweenSequence Join(Tween tween) const;
+    TweenSequence AppendInterval(float seconds) const;
+    TweenSequence AppendCallback(std::function<void()> callback) const;
+
+private:
+    friend class TweenSystem;
+    explicit TweenSequence(Tween tween) : Tween(tween) {}
+};
+
+// Runs the engine's tweens, in the update phase after the components' updates.
+// A tween made in frame N first moves in frame N + 1, by that frame's delta;
+// at elapsed time e its value is start + ease(e / duration) * (end - start),
+// and once e reaches the duration the value is set to exactly the end and
+// OnComplete runs in that same frame. Tweens bound to a target (an object or
+// component, held weakly) end silently once the target is destroyed.
+class TweenSystem final : public EngineSystem {
+public:
+    using Getter = std::function<Vec3()>;
+    using Setter = std::function<void(const Vec3&)>;
+
+    // `clock` is the owning engine's; it outlives the system.
+    explicit TweenSystem(const TimeState& clock);
+    TweenSystem(const TweenSystem&) = delete;
+    TweenSystem& operator=(const TweenSystem&) = delete;
+
+    // From the value `get` reads when it starts to `end`. Inactive when either function is empty.
+    Tween To(Getter get, Setter set, Vec3 end, float duration, ObjectId target = {});
+    // Swings away from the start value by up to `punch` and back to exactly the start.
+    Tween Punch(Getter get, Setter set, Vec3 punch, float duration, int vibrato, float elasticity,
+                ObjectId target = {});
+    TweenSequence Sequence();
+
+    void Kill(Tween tween, bool complete = false);
+    void KillTweensOf(ObjectId target, bool complete = false);
+    void KillAll();
+    bool IsActive(Tween tween) const;
+    // Tweens still running or waiting, sequence steps included.
+    std::size_t activeCount() const { return active_; }
+
+    void OnUpdate(Engine& engine) override;
+
+private:
+    friend class Tween;
+    friend class TweenSequence;
+
+    enum class Kind : std::uint8_t { Value, Punch, Sequence };
+
+    struct Step {
+        enum class Kind : std::uint8_t { Tween, Interval, Callback };
+        Kind kind = Kind::Interval;
+        bool join = false;
+        bool fired = false;
+        engine::Tween tween;
+        std::function<void()> callback;
+        double length = 0.0;  // intervals
+        double offset = 0.0;  // start within the sequence, once laid out
+    };
+
+    struct Slot {
+        Getter get;
+        Setter set;
+        std::function<void()> onComplete;
+        AnimationCurve curve;
+        std::vector<Step> steps;
+        Vec3 start{0.0f};
+        Vec3 end{0.0f};  // the punch, for punches
+        ObjectId target;
+        engine::Tween owner;  // the sequence playing it
+        double time = 0.0;    // since it first advanced, delay included
+        double delay = 0.0;
+        double duration = 0.0;
+        double length = 0.0;  // sequences, once laid out
+        std::uint64_t createdFrame = 0;
+        std::uint32_t index = 0;
+        std::uint32_t generation = 1;
+        int loops = 1;
+        int vibrato = 10;
+        float elasticity = 1.0f;
+        int busy = 0;  // user code on the stack: release waits until it returns
+        Kind kind = Kind::Value;
+        Ease ease = Ease::OutQuad;
+        bool useCurve = false;
+        bool unscaled = false;
+        bool live = false;
+        bool advanced = false;
+        bool started = false;  // start value read, or sequence laid out and begun
+        bool laidOut = false;
+        bool killRequested = false;
+        bool completing = false;
+    };
+
+    Slot& Acquire(Kind kind);
+    Tween HandleOf(const Slot& s) const { return Tween(s.index, s.generation); }
+    // Live, neither killed nor completing.
+    Slot* Find(Tween tween);
+    const Slot* Find(Tween tween) const;
+    Slot* FindSequence(Tween tween);
+
+    void Seek(Slot& s, double time);
+    void SeekSequence(Slot& s, double time);
+    void Layout(Slot& s);
+    double LengthOf(Slot& s);
+    bool Begin(Slot& s);
+    bool Apply(Slot& s, const Vec3& value);
+    Vec3 ValueAt(const Slot& s, float progress) const;
+    void Complete(Slot& s);
+    void Finish(Slot& s);
+    void Drop(Slot& s);
+    void Release(Slot& s);
+    bool TargetAlive(const Slot& s) const;
+    bool AddStep(Tween sequence, Step step);
+    template <class Fn>
+    bool Call(Slot& s, Fn&& fn);
+
+    const TimeState& clock_;
+    std::deque<Slot> slots_ = std::deque<Slot>(1);  // stable addresses; slot 0 is never used
+    std::vector<std::uint32_t> free_;
+    std::vector<Tween> order_;  // creation order; ended entries are swept each frame
+    std::size_t active_ = 0;
+};
+
+// Tweens on the current engine; with no engine they return an inactive handle.
+namespace Tweens {
+
+// Bound to `target` when one is given: the tween ends silently once it is destroyed.
+Tween To(std::function<float()> get, std::function<void(float)> set, float end, float duration,
+         const Object* target = nullptr);
+Tween To(std::function<Vec3()> get, std::function<void(const Vec3&)> set, Vec3 end, float duration,
+         const Object* target = nullptr);
+
+// Only the alpha changes.
+Tween Fade(CanvasGroup& group, float alpha, float duration);
+Tween Fade(UiImage& image, float alpha, float duration);
+Tween Fade(UiText& text, float alpha, float duration);
+
+// Bound to the transform's object.
+Tween Move(Transform& transform, Vec3 worldPosition, float duration);
+Tween MoveLocal(Transform& transform, Vec3 localPosition, float duration);
+Tween Scale(Transform& transform, Vec3 localScale, float duration);
+
+// Shakes the local scale away from its start and back to exactly the start:
+// offset = punch * envelope(p) * sin(2 pi vibrato p) at progress p, so
+// `vibrato` whole swings out and back. The first swing peaks at exactly
+// start + punch; later swings shrink linearly towards 1 / vibrato of it by the
+// end (one swing: out to +punch, back to -punch, home). The part of each swing
+// below the start is scaled by `elasticity` (1: symmetric, 0: never below).
+Tween PunchScale(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+
+TweenSequence Sequence();
+
+// Kills the tweens bound to that object or component (a transform's: its object).
+void KillTweensOf(const Object& target, bool complete = false);
+void KillTweensOf(const Transform& transform, bool complete = false);
+
+}  // namespace Tweens
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Reflect.h"
+#include "game/flow/eSounds.h"
+#include "game/ui/ScreenEffectOptions.h"
+#include "game/ui/ScreenParameters.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+// What state screens and overlay screens share: opening and closing with their
+// effects, pausing the game while open. `Key` names the screen: an eScreen for
+// overlays, a GameStates value for state screens.
+template <class Key>
+class ScreenBehaviour : public engine::Component {
+public:
+    using ScreenEffectOptions = ::ScreenEffectOptions;
+
+    Key m_Screen{};
+    ScreenEffectOptions m_OpenEffects = ScreenEffectOptions::All;
+    ScreenEffectOptions m_CloseEffects = ScreenEffectOptions::All;
+    bool m_pauseGame = true;
+    bool m_Fading = false;
+    float m_FadeDuration = 0.4f;
+    bool m_Bouncing = false;
+    float m_Bounce = 0.1f;  // punch strength, as a share of the scale
+    float m_BounceDuration = 0.15f;
+    bool m_hasDifferentOpenSound = false;
+    eSounds m_OpenSound = eSounds::MenuOpen;
+    bool m_hasDifferentCloseSound = false;
+    eSounds m_CloseSound = eSounds::MenuOpen;
+
+    bool isInitialized = false;
+
+    virtual void OpenScreen(const ScreenParameters& parameters);
+    virtual void CloseScreen();
+
+    // The group on the screen object itself, added when the content left it out.
+    engine::CanvasGroup& MainCanvasGroup();
+    bool IsOpen() const;
+
+    template <class Self>
+    static void InheritedFields(std::vector<engine::FieldInfo>& fields) {
+        using B = ScreenBehaviour;
+        fields.push_back(engine::MakeField<Self>("m_Screen", &B::m_Screen));
+        fields.push_back(engine::MakeField<Self>("m_OpenEffects", &B::m_OpenEffects));
+        fields.push_back(engine::MakeField<Self>("m_CloseEffects", &B::m_CloseEffects));
+        fields.push_back(engine::MakeField<Self>("m_pauseGame", &B::m_pauseGame));
+        fields.push_back(engine::MakeField<Self>("m_Fading", &B::m_Fading));
+        fields.push_back(engine::MakeField<Self>("m_FadeDuration", &B::m_FadeDuration));
+        fields.push_back(engine::MakeField<Self>("m_Bouncing", &B::m_Bouncing));
+        fields.push_back(engine::MakeField<Self>("m_Bounce", &B::m_Bounce));
+        fields.push_back(engine::MakeField<Self>("m_BounceDuration", &B::m_BounceDuration));
+        fields.push_back(engine::MakeField<Self>("m_hasDifferentOpenSound", &B::m_hasDifferentOpenSound));
+        fields.push_back(engine::MakeField<Self>("m_OpenSound", &B::m_OpenSound));
+        fields.push_back(engine::MakeField<Self>("m_hasDifferentCloseSound", &B::m_hasDifferentCloseSound));
+        fields.push_back(engine::MakeField<Self>("m_CloseSound", &B::m_CloseSound));
+    }
+
+protected:
+    // Hides the object; once no screen of the family is left open, hides the
+    // canvas too and resumes the game when this screen paused it.
+    void Deactivate();
+
+private:
+    void PlayEffects(ScreenEffectOptions effects, bool opening);
+    bool ParentIsCanvas() const;
+};

@@ -1,0 +1,76 @@
+// What scripted runs may call on the screens, and their part of the state dump.
+
+#include <optional>
+
+#include "engine/Automation.h"
+#include "game/ui/HudManager.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/TransitionScreen.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+std::optional<eScreen> ScreenArgument(const engine::Json& args) {
+    if (args.size() != 1 || !args[0].is_string()) return std::nullopt;
+    return engine::EnumFromName<eScreen>(args[0].get<std::string>());
+}
+
+std::optional<eHud> HudArgument(const engine::Json& args) {
+    if (args.size() != 1 || !args[0].is_string()) return std::nullopt;
+    return engine::EnumFromName<eHud>(args[0].get<std::string>());
+}
+
+template <class E>
+engine::Automation::Check TakesOne(std::optional<E> (*read)(const engine::Json&)) {
+    return [read](const engine::Json& args) {
+        if (read(args)) return std::string();
+        return "takes one " + engine::EnumInfoOf<E>().name + " name (" + engine::EnumInfoOf<E>().ListNames() + ")";
+    };
+}
+
+engine::Json UiSection() {
+    // Without a game scene there are no screens; the dump must not make a manager.
+    if (ScreenManager::IsInstanceNull() && !engine::FindFirst<ScreenManager>()) return nullptr;
+    ScreenManager* screens = ScreenManager::Instance();
+    engine::Json hud = engine::Json::array();
+    if (const HudManager* hudManager = engine::FindFirst<HudManager>()) {
+        for (const auto& element : hudManager->m_Screens) {
+            HudBase* live = element.get();
+            if (live && live->gameObject().activeInHierarchy() && live->IsVisible()) {
+                hud.push_back(engine::EnumName(live->m_Hud));
+            }
+        }
+    }
+    engine::Json section = {
+        {"screens", screens->OpenGameStateScreenNames()},
+        {"overlays", screens->OpenScreenNames()},
+        {"currentScreen", engine::EnumName(screens->m_CurrentScreen)},
+        {"hud", hud},
+    };
+    screens->ForEachScreen([&](ScreenBase& screen) {
+        if (const auto* transition = dynamic_cast<const TransitionScreen*>(&screen)) {
+            section["transition"] = engine::EnumName(transition->GetCurrentState());
+        }
+    });
+    return section;
+}
+
+const bool registered = [] {
+    using engine::Automation;
+    Automation::RegisterCall(
+        "UIManager.ShowScreen", "an overlay screen name", TakesOne(&ScreenArgument),
+        [](const engine::Json& args) { UIManager::Instance()->ShowScreen(*ScreenArgument(args), false); });
+    Automation::RegisterCall(
+        "UIManager.HideScreen", "an overlay screen name", TakesOne(&ScreenArgument),
+        [](const engine::Json& args) { UIManager::Instance()->HideScreen(*ScreenArgument(args), false); });
+    Automation::RegisterCall("UIManager.HideAllScreen",
+                             std::function<void()>([] { UIManager::Instance()->HideAllScreen(); }));
+    Automation::RegisterCall("UIManager.ShowHUD", "a display element name", TakesOne(&HudArgument),
+                             [](const engine::Json& args) { UIManager::Instance()->ShowHUD(*HudArgument(args)); });
+    Automation::RegisterCall("UIManager.HideHUD", "a display element name", TakesOne(&HudArgument),
+                             [](const engine::Json& args) { UIManager::Instance()->HideHUD(*HudArgument(args)); });
+    Automation::RegisterSection("ui", UiSection);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The game's screens seen through the automation driver.
+#include <nlohmann/json.hpp>
+
+#include "tests/app/ExecutableFixture.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class Screens : public Executable {
+protected:
+    std::string Data() const { return (dir / "data").string(); }
+    Result Play(const std::string& script, const std::string& extra = "") {
+        return Run("--headless --data-dir " + Data() + " --script " + Write("play.jsonl", script) + " " + extra);
+    }
+};
+
+TEST_F(Screens, TheIdleScreenIsOpenFirstAndItsPlayButtonStartsTheRunOnAnyWindowSize) {
+    for (const char* size : {"720x1280", "1080x1920", "1280x720", "480x1040"}) {
+        SCOPED_TRACE(size);
+        const Result r = Play(R"({"expect": {"gameState": "Idle", "ui/screens": ["Idle Screen"], "ui/overlays": []}})"
+                              "\n"
+                              R"({"expect": {"ui/hud": ["Settings"]}})"
+                              "\n"
+                              R"({"tap": "Screens Canvas/Idle Screen/Play"})"
+                              "\n"
+                              R"({"frames": 2})"
+                              "\n"
+                              R"({"expect": {"gameState": "PathSelection", "ui/screens": ["Path Selection Screen"]}})"
+                              "\n",
+                              std::string("--window ") + size);
+        EXPECT_EQ(r.code, 0) << r.err;
+    }
+}
+
+TEST_F(Screens, TappingAButtonUnderAnOpenOverlayFailsClearly) {
+    const Result r = Play(R"({"call": "UIManager.ShowScreen", "args": ["PerkSelectionScreen"]})"
+                          "\n"
+                          R"({"expect": {"gameState": "Paused", "ui/overlays": ["Perk Selection Screen"]}})"
+                          "\n"
+                          R"({"tap": "Screens Canvas/Idle Screen/Play"})"
+                          "\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("play.jsonl:3: 'Screens Canvas/Idle Screen/Play' cannot be pressed now"), std::string::npos)
+        << r.err;
+}
+
+TEST_F(Screens, ThePerkOverlayPausesUntilItsCloseButtonIsTapped) {
+    const Result r = Play(
+        R"({"call": "UIManager.ShowScreen", "args": ["PerkSelectionScreen"]})"
+        "\n"
+        R"({"wait": 0.5})"
+        "\n"
+        R"({"tap": "Overlay Canvas/Perk Selection Screen/Panel/Close"})"
+        "\n"
+        R"({"wait": 0.5})"
+        "\n"
+        R"({"expect": {"gameState": "Idle", "ui/overlays": [], "ui/currentScreen": "None", "ui/screens": ["Idle Screen"]}})"
+        "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(Screens, ATransitionFadesInHoldsAndFadesOutThenCloses) {
+    // The scene's transition takes half a second for each stage.
+    const Result r = Play(R"({"call": "UIManager.ShowScreen", "args": ["Transition"]})"
+                          "\n"
+                          R"({"expect": {"ui/transition": "FadingIn", "ui/overlays": ["Transition"]}})"
+                          "\n"
+                          R"({"wait": 0.75})"
+                          "\n"
+                          R"({"expect": {"ui/transition": "Holding"}})"
+                          "\n"
+                          R"({"wait": 0.5})"
+                          "\n"
+                          R"({"expect": {"ui/transition": "FadingOut"}})"
+                          "\n"
+                          R"({"wait": 0.5})"
+                          "\n"
+                          R"({"expect": {"ui/transition": "Idle", "ui/overlays": [], "gameState": "Idle"}})"
+                          "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(Screens, PausingFromTheHudHidesNothingAndResumesToTheStateBefore) {
+    // Two frames first: a pause during the first frame is undone by the level's first progress update.
+    const Result r = Play(R"({"frames": 2})"
+                          "\n"
+                          R"({"tap": "HUD Canvas/Settings/Pause"})"
+                          "\n"
+                          R"({"frames": 1})"
+                          "\n"
+                          R"({"expect": {"gameState": "Paused", "ui/screens": ["Idle Screen"]}})"
+                          "\n"
+                          R"({"tap": "HUD Canvas/Settings/Pause"})"
+                          "\n"
+                          R"({"frames": 1})"
+                          "\n"
+                          R"({"expect": {"gameState": "Idle"}})"
+                          "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+}  // namespace
