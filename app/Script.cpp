@@ -70,6 +70,22 @@ std::string ReadJoystick(const Json&, const Json& value, ScriptCommand& command)
     return {};
 }
 
+std::string ReadPointer(const Json& line, const Json& value, ScriptCommand& command) {
+    const auto inside = [](const Json& v) {
+        return IsFiniteNumber(v) && v.get<double>() >= 0.0 && v.get<double>() <= 1.0;
+    };
+    if (!value.is_array() || value.size() != 2 || !inside(value[0]) || !inside(value[1])) {
+        return "expects a list of two numbers [x, y] from 0 to 1 (shares of the screen from the top left), got " +
+               value.dump();
+    }
+    command.point = {value[0].get<float>(), value[1].get<float>()};
+    if (const auto down = line.find("down"); down != line.end()) {
+        if (!down->is_boolean()) return "takes \"down\" as true or false, got " + Describe(*down);
+        command.down = down->get<bool>();
+    }
+    return {};
+}
+
 std::string ReadKey(const Json&, const Json& value, ScriptCommand& command) {
     return ReadText(value, command, "a key name");
 }
@@ -127,6 +143,7 @@ const std::vector<CommandEntry>& Entries() {
         {"wait", Kind::Wait, ReadWait},
         {"frames", Kind::Frames, ReadFrames},
         {"tap", Kind::Tap, ReadTap},
+        {"pointer", Kind::Pointer, ReadPointer},
         {"joystick", Kind::Joystick, ReadJoystick},
         {"key", Kind::Key, ReadKey},
         {"dump", Kind::Dump, ReadDump},
@@ -195,6 +212,7 @@ void Script::ParseLine(std::string_view raw, int number) {
     const CommandEntry* entry = nullptr;
     for (const auto& [key, value] : json.items()) {
         if (key == "args" && json.contains("call")) continue;
+        if (key == "down" && json.contains("pointer")) continue;
         const CommandEntry* found = nullptr;
         for (const auto& candidate : Entries()) {
             if (candidate.name == key) found = &candidate;

@@ -87,6 +87,9 @@ bool ScriptRunner::Execute(engine::Engine& engine, const ScriptCommand& command)
             if (!pressable->Press()) return Fail(command, "'" + command.text + "' cannot be pressed now");
             return true;
         }
+        case Kind::Pointer:
+            engine::Input::InjectPointer(command.point * engine.platform().ScreenSize(), command.down);
+            return true;
         case Kind::Joystick: engine::Input::SetJoystick(command.joystick); return true;
         case Kind::Key: engine::Input::PressKey(command.text); return true;
         case Kind::Dump:

@@ -33,6 +33,43 @@ TEST_F(Screens, TheIdleScreenIsOpenFirstAndItsPlayButtonStartsTheRunOnAnyWindowS
     }
 }
 
+TEST_F(Screens, APointerPressAndReleaseOverPlayStartsTheRunAndOneLetGoElsewhereDoesNot) {
+    // The play button sits at the bottom centre, about 87% down the screen.
+    const Result r = Play(R"({"pointer": [0.5, 0.87]})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"pointer": [0.5, 0.5], "down": false})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"expect": {"gameState": "Idle"}})"
+                          "\n"
+                          R"({"pointer": [0.5, 0.87], "down": true})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"pointer": [0.52, 0.87], "down": false})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"expect": {"gameState": "PathSelection"}})"
+                          "\n",
+                          "--window 1080x1920");
+    EXPECT_EQ(r.code, 0) << r.err;
+
+    const Result bad = Play(R"({"pointer": [1.5, 0.5]})"
+                            "\n"
+                            R"({"pointer": [0.5, 0.5], "down": "yes"})"
+                            "\n");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("play.jsonl:1: pointer: expects a list of two numbers [x, y] from 0 to 1"),
+              std::string::npos)
+        << bad.err;
+    EXPECT_NE(bad.err.find("play.jsonl:2: pointer: takes \"down\" as true or false, got a text"), std::string::npos)
+        << bad.err;
+}
+
 TEST_F(Screens, TappingAButtonUnderAnOpenOverlayFailsClearly) {
     const Result r = Play(R"({"call": "UIManager.ShowScreen", "args": ["PerkSelectionScreen"]})"
                           "\n"
