@@ -37,14 +37,15 @@ void HudButton::AddOneTimeListener(Action action) {
 void HudButton::ClearAllOneTimeListeners() { oneTimeListeners.clear(); }
 
 void HudButton::ButtonClicked() {
-    UIManager* ui = UIManager::Instance();
-    switch (m_ButtonType) {
-        case ButtonType::showHud: ui->ShowHUD(m_HudToShow); break;
-        case ButtonType::hideHud: ui->HideHUD(m_HudToHide); break;
-        case ButtonType::showScreen: ui->ShowScreen(m_ScreenToShow, false); break;
-        case ButtonType::hideScreen: ui->HideScreen(m_ScreenToHide, false); break;
-        case ButtonType::hideAllScreen: ui->HideAllScreen(); break;
-        case ButtonType::custom: break;
+    if (UIManager* ui = UIManager::Instance()) {
+        switch (m_ButtonType) {
+            case ButtonType::showHud: ui->ShowHUD(m_HudToShow); break;
+            case ButtonType::hideHud: ui->HideHUD(m_HudToHide); break;
+            case ButtonType::showScreen: ui->ShowScreen(m_ScreenToShow, false); break;
+            case ButtonType::hideScreen: ui->HideScreen(m_ScreenToHide, false); break;
+            case ButtonType::hideAllScreen: ui->HideAllScreen(); break;
+            case ButtonType::custom: break;
+        }
     }
     OnButtonClickedEvent.Raise();
     // Listeners added while these run wait for the next click.
