@@ -193,6 +193,7 @@ void WindowPlatform::PollInput(Engine& engine) {
     SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &windowWidth, &windowHeight);
     const Vec2 toPixels{float(drawableWidth) / float(std::max(1, windowWidth)),
                         float(drawableHeight) / float(std::max(1, windowHeight))};
+    const Vec2 drawable{float(drawableWidth), float(drawableHeight)};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -203,27 +204,33 @@ void WindowPlatform::PollInput(Engine& engine) {
                 Input::PressKey(SDL_GetKeyName(event.key.keysym.sym));
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                pointer.position = Vec2{float(event.motion.x), float(event.motion.y)} * toPixels;
+                pointer_.Apply({PointerEvent::Kind::MouseMove,
+                                {float(event.motion.x), float(event.motion.y)},
+                                0,
+                                true,
+                                event.motion.which == SDL_TOUCH_MOUSEID},
+                               pointer, toPixels, drawable);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                pointer.position = Vec2{float(event.button.x), float(event.button.y)} * toPixels;
-                pointer.down = event.type == SDL_MOUSEBUTTONDOWN;
-                (pointer.down ? pointer.pressed : pointer.released) = true;
+                pointer_.Apply(
+                    {event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::MouseDown : PointerEvent::Kind::MouseUp,
+                     {float(event.button.x), float(event.button.y)},
+                     0,
+                     event.button.button == SDL_BUTTON_LEFT,
+                     event.button.which == SDL_TOUCH_MOUSEID},
+                    pointer, toPixels, drawable);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION:
-                pointer.position =
-                    Vec2{event.tfinger.x * float(drawableWidth), event.tfinger.y * float(drawableHeight)};
-                if (event.type == SDL_FINGERDOWN) pointer.down = pointer.pressed = true;
-                if (event.type == SDL_FINGERUP) {
-                    pointer.down = false;
-                    pointer.released = true;
-                }
+            case SDL_FINGERMOTION: {
+                const PointerEvent::Kind kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::FingerDown
+                                                : event.type == SDL_FINGERUP ? PointerEvent::Kind::FingerUp
+                                                                             : PointerEvent::Kind::FingerMove;
+                pointer_.Apply({kind, {event.tfinger.x, event.tfinger.y}, std::int64_t(event.tfinger.fingerId)},
+                               pointer, toPixels, drawable);
                 break;
+            }
             default: break;
         }
     }

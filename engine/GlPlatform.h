@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Platform.h"
+#include "engine/PointerTracker.h"
 
 namespace engine {
 
@@ -83,6 +84,7 @@ private:
     void* window_ = nullptr;
     void* context_ = nullptr;
     std::uint64_t lastTick_ = 0;
+    PointerTracker pointer_;
 };
 
 }  // namespace engine
