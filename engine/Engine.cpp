@@ -9,6 +9,7 @@
 #include "engine/Publisher.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tween.h"
+#include "engine/TweenSystem.h"
 #include "engine/UiEvents.h"
 
 // The engine's own content types register with their headers; this file is

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Tween.h"
+#include "engine/TweenSystem.h"
 #include "engine/Ui.h"
 
 namespace {
