@@ -9,7 +9,11 @@ engine::CanvasGroup& HudBase::HudCanvasGroup() {
     return *canvasGroup;
 }
 
-bool HudBase::IsVisible() { return HudCanvasGroup().alpha > 0.0f && HudCanvasGroup().interactable; }
+bool HudBase::IsVisible() const {
+    // Asking adds nothing: without a group yet, the element shows as it is.
+    const engine::CanvasGroup* group = canvasGroup ? canvasGroup.get() : GetComponent<engine::CanvasGroup>();
+    return !group || (group->alpha > 0.0f && group->interactable);
+}
 
 void HudBase::OpenScreen() {
     gameObject().SetActive(true);

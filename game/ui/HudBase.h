@@ -19,7 +19,7 @@ public:
     virtual void CloseScreen();
 
     engine::CanvasGroup& HudCanvasGroup();
-    bool IsVisible();
+    bool IsVisible() const;
 
 protected:
     void OnEnable() override;
