@@ -54,5 +54,13 @@ protected:
         return path.string();
     }
 
+    // The game's own folder for this test's runs.
+    std::string Data() const { return (dir / "data").string(); }
+
+    // A headless run of `script` on this test's data folder.
+    Result Play(const std::string& script, const std::string& extra = "") {
+        return Run("--headless --data-dir " + Data() + " --script " + Write("play.jsonl", script) + " " + extra);
+    }
+
     std::filesystem::path dir;
 };

@@ -7,13 +7,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class Screens : public Executable {
-protected:
-    std::string Data() const { return (dir / "data").string(); }
-    Result Play(const std::string& script, const std::string& extra = "") {
-        return Run("--headless --data-dir " + Data() + " --script " + Write("play.jsonl", script) + " " + extra);
-    }
-};
+using Screens = Executable;
 
 TEST_F(Screens, TheIdleScreenIsOpenFirstAndItsPlayButtonStartsTheRunOnAnyWindowSize) {
     for (const char* size : {"720x1280", "1080x1920", "1280x720", "480x1040"}) {

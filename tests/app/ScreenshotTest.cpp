@@ -40,7 +40,6 @@ bool Glowing(int r, int g, int b) { return r > 190 && g > 160 && b < 125; }
 
 class Screenshot : public Executable {
 protected:
-    std::string Data() const { return (dir / "data").string(); }
     // The leak checker cannot stop the drivers' rendering threads at exit, so drawing runs go without it.
     Result Draw(const std::string& args, const std::string& environment = "") {
         return Run(args, "ASAN_OPTIONS=detect_leaks=0 " + environment);

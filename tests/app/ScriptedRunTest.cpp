@@ -6,14 +6,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class ScriptedRun : public Executable {
-protected:
-    std::string Data() const { return (dir / "data").string(); }
-
-    Result Play(const std::string& script, const std::string& extra = "") {
-        return Run("--headless --data-dir " + Data() + " --script " + Write("play.jsonl", script) + " " + extra);
-    }
-};
+using ScriptedRun = Executable;
 
 const std::string kCompleteALevel = R"({"expect": {"gameState": "Idle"}})"
                                     "\n"
