@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/SlotReuse.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -18,14 +19,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     RoutineCoroutine coroutine = routine.release();
     if (!coroutine) return {};
 
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t index = TakeSlot(slots_, free_);
     Slot& slot = slots_[index];
     slot.coroutine = coroutine;
     slot.owner = owner.id();

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/SlotReuse.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -33,14 +34,7 @@ float PunchOffset(float p, int vibrato, float elasticity) {
 TweenSystem::TweenSystem(const TimeState& clock) : clock_(clock) {}
 
 TweenSystem::Slot& TweenSystem::Acquire(Kind kind) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t index = TakeSlot(slots_, free_);
     Slot& s = slots_[index];
     const std::uint32_t generation = s.generation;
     s = Slot{};
