@@ -65,7 +65,7 @@ WaitUntil WaitWhile(std::function<bool()> condition) {
     return WaitUntil([c = std::move(condition)] { return !c(); });
 }
 
-void WaitForRoutine::await_suspend(RoutineCoroutine h) const {
+void WaitForIndependentRoutine::await_suspend(RoutineCoroutine h) const {
     Suspend(h, RoutineWait::Kind::OtherRoutine);
     h.promise().wait.other = other;
 }

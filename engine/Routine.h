@@ -113,17 +113,26 @@ struct WaitUntil {
 // Waits while `condition` holds.
 WaitUntil WaitWhile(std::function<bool()> condition);
 
-// Waits for another started routine to end (or be stopped).
-struct WaitForRoutine {
-    explicit WaitForRoutine(RoutineHandle h) : other(h) {}
+// Two ways to wait for another routine, which differ in what stopping the
+// waiter does:
+//   co_await Step();                                  // nested: Step is part of this
+//                                                     // routine and stops with it
+//   co_await WaitForIndependentRoutine(handle);       // waits for a routine started on
+//                                                     // its own; stopping the waiter
+//                                                     // leaves that one running
+// A routine that only breaks its work into steps wants the nested form.
+
+// Waits for an independently started routine to end (or be stopped).
+struct WaitForIndependentRoutine {
+    explicit WaitForIndependentRoutine(RoutineHandle h) : other(h) {}
     RoutineHandle other;
     bool await_ready() const { return !other.IsRunning(); }
     void await_suspend(RoutineCoroutine h) const;
     void await_resume() const noexcept {}
 };
 
-// `co_await SomeRoutine()` inside a routine runs it on the same component and
-// waits for it; stopping the outer routine stops the inner one too.
+// `co_await SomeRoutine()` inside a routine runs it nested on the same
+// component and waits for it; stopping the outer routine stops the inner one.
 struct RoutineAwaiter {
     Routine routine;
     RoutineHandle started;
@@ -133,6 +142,5 @@ struct RoutineAwaiter {
 };
 
 inline RoutineAwaiter operator co_await(Routine&& r) { return RoutineAwaiter{std::move(r), {}}; }
-inline WaitForRoutine operator co_await(RoutineHandle h) { return WaitForRoutine(h); }
 
 }  // namespace engine

@@ -38,25 +38,25 @@ def title(value, y=30, size=52, box=(480, 100)):
     return {"name": "Title", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, y), box), image((0.08, 0.07, 0.1, 0.72))],
             "children": [text("Text", value, size, (1.0, 0.84, 0.3, 1))]}
 
-def state_screen(state, name, children, fading=True, bouncing=False):
+def state_screen(state, name, children, fading=True, bouncing=False, kind="ScreenBaseGameState"):
     fields = {"m_Screen": state, "m_pauseGame": False, "m_Fading": fading, "m_Bouncing": bouncing,
               "m_OpenEffects": ["Animation"], "m_CloseEffects": ["Animation"]}
-    return {"name": name, "active": False, "components": [stretch(), {"type": "CanvasGroup"}, {"type": "ScreenBaseGameState", "fields": fields}], "children": children}
+    return {"name": name, "active": False, "components": [stretch(), {"type": "CanvasGroup"}, {"type": kind, "fields": fields}], "children": children}
 
 hint = text("Hint", "Space: go on   1 2 3: choose a path   P: pause", 26, (0.15, 0.12, 0.1, 0.85),
             rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -24), (680, 48)))
 
 paths = {"name": "Paths", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -210), (660, 96))], "children": [
-    button(n, l, rect((x, 0), (x, 0), (x, 0), (0, 0), (200, 96)), {"m_ButtonType": "custom"}, {"action": "ChoosePath", "pathIndex": i})
-    for i, (n, l, x) in enumerate([("Left", "LEFT", 0.0), ("Centre", "CENTRE", 0.5), ("Right", "RIGHT", 1.0)])]}
+    button(n, n.upper(), rect((x, 0), (x, 0), (x, 0), (0, 0), (200, 96)), {"m_ButtonType": "custom"}, {"action": "ChoosePath", "pathSide": n})
+    for n, x in [("Left", 0.0), ("Centre", 0.5), ("Right", 1.0)]]}
 
 screens = [
     state_screen("Idle", "Idle Screen", [title("RAILGUARD", 18, 64, (440, 96)),
         text("Tagline", "Guard the train. Choose your path.", 32, (0.15, 0.12, 0.1, 0.9), rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 130), (680, 56))),
-        bottom_button("Play", "PLAY", {"action": "Continue"}, -110), hint], fading=False),
-    state_screen("PathSelection", "Path Selection Screen", [title("CHOOSE A PATH"), paths, bottom_button("Go", "GO", {"action": "Continue"}, -70)]),
-    state_screen("Transitioning", "Transitioning Screen", [title("ON THE MOVE")]),
-    state_screen("Playing", "Playing Screen", [title("ROOM"), bottom_button("Continue", "CONTINUE", {"action": "Continue"})]),
+        bottom_button("Play", "PLAY", {"action": "StartRun"}, -110), hint], fading=False),
+    state_screen("PathSelection", "Path Selection Screen", [title("CHOOSE A PATH"), paths, bottom_button("Go", "GO", {"action": "Go"}, -70)]),
+    state_screen("Transitioning", "Transitioning Screen", [title("ON THE MOVE")], kind="TransitioningScreen"),
+    state_screen("Playing", "Playing Screen", [title("ROOM"), bottom_button("Continue", "CONTINUE", {"action": "EndRoom"})]),
     state_screen("GameOver", "Game Over Screen", [title("RUN FAILED"), bottom_button("Retry", "RETRY", {"action": "Retry"})], bouncing=True),
     state_screen("GameComplete", "Game Complete Screen", [title("LEVEL COMPLETE"), bottom_button("Next", "NEXT LEVEL", {"action": "NextLevel"})], bouncing=True),
     state_screen("Reward", "Reward Screen", [title("REWARD")]),

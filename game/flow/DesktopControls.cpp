@@ -6,9 +6,8 @@
 void DesktopControls::Update() {
     using engine::Input;
     if (Input::KeyPressed("P")) FlowActions::TogglePause();
-    const char* const paths[] = {"1", "2", "3"};
-    for (int i = 0; i < 3; ++i) {
-        if (Input::KeyPressed(paths[i])) FlowActions::ChoosePath(i);
-    }
-    if (Input::KeyPressed("Space") || Input::KeyPressed("Return")) FlowActions::Continue();
+    if (Input::KeyPressed("1")) FlowActions::ChoosePath(PathSide::Left);
+    if (Input::KeyPressed("2")) FlowActions::ChoosePath(PathSide::Centre);
+    if (Input::KeyPressed("3")) FlowActions::ChoosePath(PathSide::Right);
+    if (Input::KeyPressed("Space") || Input::KeyPressed("Return")) FlowActions::PressMain();
 }

@@ -7,30 +7,48 @@ namespace FlowActions {
 
 namespace {
 
-GameManager* Game() { return GameManager::IsInstanceNull() ? nullptr : GameManager::Instance(); }
+// The game manager, when the game is in `state` and not paused.
+GameManager* GameIn(GameStates state) {
+    if (GameManager::IsInstanceNull() || GameManager::isGamePause) return nullptr;
+    GameManager* game = GameManager::Instance();
+    return game->GameState() == state ? game : nullptr;
+}
+
 LevelManager* Level() { return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance(); }
 
 }  // namespace
 
-void Continue() {
-    GameManager* game = Game();
-    LevelManager* level = Level();
-    if (!game || GameManager::isGamePause) return;
-    if (game->GameState() == GameStates::Idle) {
-        game->SetGameState(GameStates::PathSelection);
-    } else if (level && !level->IsMoving()) {
-        level->ProgressToNext();
-    }
+void StartRun() {
+    if (GameManager* game = GameIn(GameStates::Idle)) game->SetGameState(GameStates::PathSelection);
 }
 
-void ChoosePath(int index) {
+void ChoosePath(PathSide side) {
     LevelManager* level = Level();
-    if (level && !GameManager::isGamePause) level->SelectPath(index);
+    if (level && GameIn(GameStates::PathSelection)) level->SelectPathOnSide(side);
+}
+
+void Go() {
+    GameManager* game = GameIn(GameStates::PathSelection);
+    LevelManager* level = Level();
+    if (!game || !level || level->IsMoving()) return;
+    if (level->ProgressToNext()) game->SetGameState(GameStates::Transitioning);
+}
+
+void EndRoom() {
+    if (GameManager* game = GameIn(GameStates::Playing)) game->SetGameState(GameStates::PathSelection);
+}
+
+void Retry() {
+    if (GameManager* game = GameIn(GameStates::GameOver)) game->ReloadGame();
+}
+
+void NextLevel() {
+    if (GameManager* game = GameIn(GameStates::GameComplete)) game->MoveToNextLevel();
 }
 
 void TogglePause() {
-    GameManager* game = Game();
-    if (!game) return;
+    if (GameManager::IsInstanceNull()) return;
+    GameManager* game = GameManager::Instance();
     if (GameManager::isGamePause) {
         game->ResumeTheGame();
     } else {
@@ -38,12 +56,14 @@ void TogglePause() {
     }
 }
 
-void Retry() {
-    if (GameManager* game = Game()) game->ReloadGame();
-}
-
-void NextLevel() {
-    if (GameManager* game = Game()) game->MoveToNextLevel();
+void PressMain() {
+    if (GameManager::IsInstanceNull()) return;
+    switch (GameManager::Instance()->GameState()) {
+        case GameStates::Idle: StartRun(); break;
+        case GameStates::PathSelection: Go(); break;
+        case GameStates::Playing: EndRoom(); break;
+        default: break;
+    }
 }
 
 }  // namespace FlowActions

@@ -1,15 +1,22 @@
 #pragma once
 
-// The few steps that move a run along, shared by the desktop keys and the
-// placeholder screens' buttons until the menus take over.
+#include "game/level/PathSide.h"
+
+// The steps that move a run along, shared by the desktop keys and the
+// placeholder screens' buttons until the menus take over. Each acts only in
+// the state whose screen offers it, and none while the game is paused, so a
+// key or a screen still fading out can never step the run twice.
 namespace FlowActions {
 
-// Starts the run from the home screen; later, steps on: into the next room,
-// to the end point, on to the next node.
-void Continue();
-void ChoosePath(int index);
+void StartRun();                 // Idle: the home screen's PLAY
+void ChoosePath(PathSide side);  // PathSelection, at the node's start point
+void Go();                       // PathSelection: step on and travel
+void EndRoom();                  // Playing: ends the room until rooms run
+void Retry();                    // GameOver
+void NextLevel();                // GameComplete
 void TogglePause();
-void Retry();
-void NextLevel();
+
+// The main button of the screen shown: PLAY, GO or the room's CONTINUE.
+void PressMain();
 
 }  // namespace FlowActions

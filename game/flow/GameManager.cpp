@@ -4,6 +4,7 @@
 #include "engine/Publisher.h"
 #include "engine/Time.h"
 #include "game/flow/DataManager.h"
+#include "game/level/LevelManager.h"
 
 void GameManager::OnAwakeEvent() {
     Singleton::OnAwakeEvent();
@@ -92,11 +93,9 @@ void GameManager::HandleGameStateChange(GameStates state) {
     if (state == GameStates::Playing) SetPathSelectionMode(false);
 }
 
-// The level the run plays: the first run plays Level1, every run after a
-// completed level Level2. The level progression owns this choice once it lands.
+// The level being played; without a level progression, the one a run would play.
 int GameManager::CurrentLevelIndex() const {
-    const GameData* data = DataManager::GetGameData();
-    const bool firstLevel = !data || static_cast<unsigned>(data->CurrentGameLevel()) < 2;
-    const LevelData* level = DataManager::GetLevel(firstLevel ? eLevel::Level1 : eLevel::Level2);
+    const LevelData* level = LevelManager::IsInstanceNull() ? LevelManager::LevelForSavedProgress()
+                                                            : LevelManager::Instance()->GetCurrentLevel();
     return level ? level->levelIndex : 0;
 }

@@ -27,11 +27,15 @@ int RoomCountOf(const PathData* path) { return path ? static_cast<int>(path->roo
 
 // ---- creation and first frame ------------------------------------------------
 
-void LevelManager::OnAwakeEvent() {
-    Singleton::OnAwakeEvent();
+LevelData* LevelManager::LevelForSavedProgress() {
     const GameData* data = DataManager::GetGameData();
     const bool firstLevel = !data || static_cast<unsigned>(data->CurrentGameLevel()) < 2;
-    currentLevel = DataManager::GetLevel(firstLevel ? eLevel::Level1 : eLevel::Level2);
+    return DataManager::GetLevel(firstLevel ? eLevel::Level1 : eLevel::Level2);
+}
+
+void LevelManager::OnAwakeEvent() {
+    Singleton::OnAwakeEvent();
+    currentLevel = LevelForSavedProgress();
 }
 
 void LevelManager::Start() {
@@ -61,6 +65,7 @@ void LevelManager::SetLevel(LevelData* level) {
 void LevelManager::InitializeLevel() {
     if (!currentLevel) return;
     progress.Reset();
+    levelLeft_ = false;
     if (LevelSpawner* spawner = levelSpawner.get()) {
         spawner->SetLevelData(currentLevel.get());
         spawner->SpawnLevel();
@@ -166,8 +171,12 @@ void LevelManager::HandlePathSelected(int index) {
     OnPathSelected.Raise(index);
 }
 
+// A resume that returns to path selection is no new arrival there: the player
+// carries on with whatever they were doing before the pause.
 void LevelManager::HandleGameStateChange(GameStates state) {
-    if (state == GameStates::PathSelection && !GetCurrentRoom()) MoveToStartPoint();
+    const bool resumed = lastState_ == GameStates::Paused;
+    lastState_ = state;
+    if (state == GameStates::PathSelection && !resumed && !GetCurrentRoom()) MoveToStartPoint();
 }
 
 // ---- queries -------------------------------------------------------------------
@@ -238,6 +247,12 @@ bool LevelManager::IsLevelCompleted() const {
            progress.isAtEndPoint;
 }
 
+int LevelManager::PathOnSide(PathSide side) const {
+    const LevelNode* node = GetCurrentNode();
+    if (!node || node->nodeType != NodeType::PathChoice || !progress.isAtStartPoint || levelLeft_) return -1;
+    return PathOptionOnSide(side, static_cast<int>(node->pathOptions.size()));
+}
+
 // ---- choices and steps ---------------------------------------------------------------
 
 bool LevelManager::SelectPath(int index) {
@@ -253,6 +268,11 @@ bool LevelManager::SelectPath(int index) {
     UpdateProgressInfo();
     OnPathSelected.Raise(index);
     return true;
+}
+
+bool LevelManager::SelectPathOnSide(PathSide side) {
+    const int index = PathOnSide(side);
+    return index >= 0 && SelectPath(index);
 }
 
 void LevelManager::SelectLeftPath() {
@@ -281,7 +301,7 @@ void LevelManager::SelectRightPath() {
 
 bool LevelManager::ProgressToNext() {
     const LevelNode* node = GetCurrentNode();
-    if (!node) return false;
+    if (!node || levelLeft_) return false;
     if (node->nodeType == NodeType::PathChoice) return ProgressInPathChoice();
     if (IsSingleRoomNode(node->nodeType)) return ProgressInSingleRoom();
     return false;
@@ -335,10 +355,13 @@ bool LevelManager::ProgressInSingleRoom() {
     return false;
 }
 
+// Leaving the last node completes the level, once: later steps find nothing to do.
 bool LevelManager::ProgressToNextNode() {
+    if (levelLeft_) return false;
     const LevelData* level = currentLevel.get();
     const int last = level ? static_cast<int>(level->nodes.size()) - 1 : -1;
     if (progress.currentNodeIndex >= last) {
+        levelLeft_ = true;
         progress.levelCompleted = true;
         if (GameManager* game = GameManager::Instance()) game->LevelCompleted();
         return true;
@@ -360,6 +383,7 @@ void LevelManager::CompleteCurrentRoom() {
 
 void LevelManager::ResetProgress() {
     progress.Reset();
+    levelLeft_ = false;
     UpdateProgressInfo();
     if (playerObject) TravelToStartPoint();
 }
@@ -553,6 +577,7 @@ engine::Routine LevelManager::TravelAlongPath(Vec3 target, float targetT, std::f
     Vec3 previous = player.position();
     while (elapsed < journey) {
         co_await engine::NextFrame();
+        if (GameManager::isGamePause) continue;  // a pause holds the player where they are
         engine::GameObject* object = playerObject.get();
         const engine::PathCurve* path = GetCurrentPathCurve();
         if (!object || !path) break;
@@ -597,6 +622,7 @@ engine::Routine LevelManager::TravelStraight(Vec3 target, std::function<void()> 
     float elapsed = 0.0f;
     while (elapsed < journey) {
         co_await engine::NextFrame();
+        if (GameManager::isGamePause) continue;
         object = playerObject.get();
         if (!object) {
             Arrived(nullptr, false);
@@ -626,6 +652,7 @@ engine::Routine LevelManager::AfterArrival() {
     if (!progress.isAtStartPoint && !progress.isAtEndPoint) OnPlayerReachRoom.Raise();
     if ((autoMoveToNextRoom && CanProgressToNext()) || progress.isAtEndPoint) {
         co_await engine::NextFrame();
+        while (GameManager::isGamePause) co_await engine::NextFrame();  // a pause holds the next step
         if (progress.isAtEndPoint || autoMoveToNextRoom) ProgressToNext();
     }
 }

@@ -16,6 +16,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelProgress.h"
 #include "game/level/LevelSpawner.h"
+#include "game/level/PathSide.h"
 
 class NodeConfigurator;
 class PathManager;
@@ -47,6 +48,10 @@ public:
     // The player has arrived in a room.
     static inline engine::Event<> OnPlayerReachRoom;
 
+    // The level a run plays, from the saved count of completed levels: the
+    // first run plays Level1, every run after a completed level Level2.
+    static LevelData* LevelForSavedProgress();
+
     LevelData* GetCurrentLevel() const { return currentLevel.get(); }
     const LevelProgress& GetProgress() const { return progress; }
     bool IsMoving() const { return isMoving; }
@@ -67,11 +72,15 @@ public:
     PathManager* GetCurrentPathManager() const;
 
     bool CanSelectPath() const;
+    // The path option shown on that side while the player waits at the start
+    // point of a path choice; -1 when there is none to choose there.
+    int PathOnSide(PathSide side) const;
     // May bring up path selection (see the .cpp).
     bool CanProgressToNext();
     bool IsLevelCompleted() const;
 
     bool SelectPath(int index);
+    bool SelectPathOnSide(PathSide side);
     void SelectLeftPath();
     void SelectCenterPath();
     void SelectRightPath();
@@ -120,5 +129,7 @@ private:
     engine::Ref<PathManager> pathManager_;
     engine::Ref<NodeConfigurator> nodeConfigurator_;
     engine::RoutineHandle moveRoutine_;
+    bool levelLeft_ = false;  // the last node has been left: the level is done
+    GameStates lastState_ = GameStates::Idle;
 };
 ENGINE_COMPONENT(LevelManager, currentLevel, levelSpawner, playerObject, smokeFx, moveSpeed, autoMoveToNextRoom)

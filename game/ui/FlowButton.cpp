@@ -14,8 +14,10 @@ void FlowButton::OnDisable() {
 
 void FlowButton::Act() {
     switch (action) {
-        case FlowAction::Continue: FlowActions::Continue(); break;
-        case FlowAction::ChoosePath: FlowActions::ChoosePath(pathIndex); break;
+        case FlowAction::StartRun: FlowActions::StartRun(); break;
+        case FlowAction::ChoosePath: FlowActions::ChoosePath(pathSide); break;
+        case FlowAction::Go: FlowActions::Go(); break;
+        case FlowAction::EndRoom: FlowActions::EndRoom(); break;
         case FlowAction::TogglePause: FlowActions::TogglePause(); break;
         case FlowAction::Retry: FlowActions::Retry(); break;
         case FlowAction::NextLevel: FlowActions::NextLevel(); break;

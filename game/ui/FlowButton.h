@@ -2,15 +2,16 @@
 
 #include "engine/Component.h"
 #include "engine/Reflect.h"
+#include "game/level/PathSide.h"
 
 // A placeholder screen's button that moves the run along; sits next to a
 // HudButton and acts on its clicks.
 class FlowButton : public engine::Component {
 public:
-    enum class FlowAction { Continue, ChoosePath, TogglePause, Retry, NextLevel };
+    enum class FlowAction { StartRun, ChoosePath, Go, EndRoom, TogglePause, Retry, NextLevel };
 
-    FlowAction action = FlowAction::Continue;
-    int pathIndex = 0;  // for ChoosePath
+    FlowAction action = FlowAction::StartRun;
+    PathSide pathSide = PathSide::Centre;  // for ChoosePath
 
 protected:
     void OnEnable() override;
@@ -19,5 +20,5 @@ protected:
 private:
     void Act();
 };
-ENGINE_ENUM(FlowButton::FlowAction, Continue, ChoosePath, TogglePause, Retry, NextLevel)
-ENGINE_COMPONENT(FlowButton, action, pathIndex)
+ENGINE_ENUM(FlowButton::FlowAction, StartRun, ChoosePath, Go, EndRoom, TogglePause, Retry, NextLevel)
+ENGINE_COMPONENT(FlowButton, action, pathSide)

@@ -60,13 +60,13 @@ void TransitionScreen::CloseScreen() {
 
 engine::Routine TransitionScreen::Sequence() {
     currentState = TransitionState::FadingIn;
-    co_await engine::WaitForRoutine(StartRoutine(FadeTo(1.0f, fadeInDuration)));
+    co_await FadeTo(1.0f, fadeInDuration);  // a step of the sequence: stopping it stops the fade
     OnFadeInComplete.Raise();
     currentState = TransitionState::Holding;
     co_await engine::WaitForSeconds(holdDuration);
     OnHoldDurationComplete.Raise();
     currentState = TransitionState::FadingOut;
-    co_await engine::WaitForRoutine(StartRoutine(FadeTo(0.0f, fadeOutDuration)));
+    co_await FadeTo(0.0f, fadeOutDuration);
     currentState = TransitionState::Idle;
     OnTransitionComplete.Raise();
     sequence = {};

@@ -1,5 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <sstream>
+#include <string>
+
 #include "tests/app/ExecutableFixture.h"
 
 namespace {
@@ -174,16 +178,63 @@ TEST_F(ScriptedRun, Level1PlaysThroughToTheEndAndTheNextRunStartsLevel2) {
 }
 
 TEST_F(ScriptedRun, TheDesktopKeysStartTheRunChooseAPathAndStepOn) {
+    // Outskirts has one path, in the centre: key 2.
     const Result r = Play(
         "{\"key\": \"Space\"}\n{\"frames\": 2}\n"
         "{\"expect\": {\"gameState\": \"PathSelection\"}}\n"
         "{\"wait\": 4}\n{\"key\": \"1\"}\n{\"frames\": 2}\n"
+        "{\"expect\": {\"level/progress/selectedPathIndex\": -1}}\n"
+        "{\"key\": \"2\"}\n{\"frames\": 2}\n"
         "{\"expect\": {\"level/progress/selectedPathIndex\": 0}}\n"
-        "{\"key\": \"Space\"}\n{\"wait\": 5}\n"
-        "{\"expect\": {\"level/progress/currentRoomIndex\": 0, \"level/progress/isInRoom\": true}}\n"
+        "{\"key\": \"Space\"}\n{\"frames\": 2}\n{\"expect\": {\"gameState\": \"Transitioning\"}}\n"
+        "{\"wait\": 6}\n"
+        "{\"expect\": {\"gameState\": \"Playing\", \"level/progress/currentRoomIndex\": 0, "
+        "\"level/progress/isInRoom\": true}}\n"
         "{\"key\": \"P\"}\n{\"frames\": 2}\n{\"expect\": {\"gameState\": \"Paused\"}}\n"
-        "{\"key\": \"P\"}\n{\"frames\": 2}\n{\"expect\": {\"gameState\": \"PathSelection\"}}\n");
+        "{\"key\": \"P\"}\n{\"frames\": 2}\n{\"expect\": {\"gameState\": \"Playing\"}}\n");
     EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(ScriptedRun, KeysOnTheResultScreensNeitherMoveThePlayerNorCountALevel) {
+    struct Case {
+        const char* ending;
+        const char* state;
+    };
+    for (const Case k : {Case{"GameManager.LevelFailed", "GameOver"}, Case{"GameManager.LevelCompleted", "GameComplete"}}) {
+        SCOPED_TRACE(k.state);
+        std::filesystem::remove_all(Data());
+        Json expect = {{"expect",
+                        {{"gameState", k.state},
+                         {"level/progress/currentRoomIndex", -2},
+                         {"level/progress/selectedPathIndex", 0},
+                         {"level/isMoving", false}}}};
+        if (k.state == std::string("GameComplete")) expect["expect"]["store/CurrentGameLevel"] = 2;
+        const Result r = Play(R"({"key": "Space"})" "\n" R"({"wait": 4})" "\n" R"({"key": "2"})" "\n"
+                              R"({"frames": 2})" "\n" +
+                              Json{{"call", k.ending}}.dump() + "\n" +
+                              R"({"key": "Space"})" "\n" R"({"frames": 2})" "\n" R"({"key": "Return"})" "\n"
+                              R"({"frames": 2})" "\n" R"({"key": "3"})" "\n" R"({"wait": 3})" "\n" +
+                              expect.dump() + "\n");
+        EXPECT_EQ(r.code, 0) << r.err;
+    }
+}
+
+TEST_F(ScriptedRun, Level1ThroughTheScreensStartsEachRoomOnceAndCompletesTheLevelOnce) {
+    const std::string walk = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/PlayLevel1ThroughScreens.jsonl";
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + walk);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream reports(ReadFile(dir / "data" / "analytics.jsonl"));
+    int started = 0, completed = 0;
+    for (std::string line; std::getline(reports, line);) {
+        const Json report = Json::parse(line);
+        if (report["event"] == "level_started") {
+            ++started;
+            EXPECT_EQ(report["level"], 1);
+        }
+        if (report["event"] == "level_completed") ++completed;
+    }
+    EXPECT_EQ(started, 9) << "nine rooms on the way: two, two, one, two, one and the boss";
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(ScriptedRun, TheStateDumpAtExitHoldsTheStateAfterTheScript) {

@@ -212,13 +212,28 @@ TEST_F(RoutineTest, AwaitingAHandleOfAnIndependentRoutine) {
     auto slow = []() -> Routine { co_await engine::WaitForSeconds(0.05f); };
     RoutineHandle slowHandle = other.StartRoutine(slow());
     auto waiter = [&, slowHandle]() -> Routine {
-        co_await slowHandle;
+        co_await engine::WaitForIndependentRoutine(slowHandle);
         resumedAt = engine::Time::FrameCount();
     };
     host.StartRoutine(waiter());
     engine.RunFrames(10);
     ASSERT_TRUE(resumedAt);
     EXPECT_EQ(*resumedAt, 3u);  // 0.05 s is over in frame 3
+}
+
+TEST_F(RoutineTest, StoppingTheWaiterOfAnIndependentRoutineLeavesThatRoutineRunning) {
+    bool slowDone = false;
+    auto slow = [&]() -> Routine {
+        co_await engine::WaitForSeconds(0.2f);
+        slowDone = true;
+    };
+    RoutineHandle slowHandle = host.StartRoutine(slow());
+    auto waiter = [slowHandle]() -> Routine { co_await engine::WaitForIndependentRoutine(slowHandle); };
+    RoutineHandle waiting = host.StartRoutine(waiter());
+    host.StopRoutine(waiting);
+    EXPECT_TRUE(slowHandle.IsRunning());
+    engine.RunSeconds(0.5);
+    EXPECT_TRUE(slowDone);
 }
 
 }  // namespace

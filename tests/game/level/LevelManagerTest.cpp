@@ -6,6 +6,7 @@
 
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/Publisher.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/StoredSettings.h"
@@ -174,6 +175,12 @@ TEST_F(LevelRun, JoinedRoomsAreWalkedIntoByThemselvesAndTheLastNodeCompletesTheL
     EXPECT_EQ(engine::StoredSettings::GetInt("CurrentGameLevel", 1), 2);
     for (int i = 0; i < 120; ++i) engine_->Step();
     EXPECT_EQ(completions, 1) << "the level completes once";
+
+    // Once the last node is left, further steps find nothing to do.
+    EXPECT_FALSE(manager.ProgressToNext());
+    EXPECT_FALSE(manager.ProgressToNextNode());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(engine::StoredSettings::GetInt("CurrentGameLevel", 1), 2);
 }
 
 TEST_F(LevelRun, TheSavedRoomIsRestoredWithThePlayerStandingInIt) {
@@ -225,6 +232,70 @@ TEST_F(LevelRun, ThePathListMarksWhereThePlayerIs) {
               (std::vector<std::string>{"[-2] Start Point <- CURRENT", "[0] Yard", "[1] Shed", "[2] End Point"}));
     EXPECT_EQ(manager.GetProgress().currentPathName, "Long Way");
     EXPECT_EQ(manager.GetProgress().currentRoomName, "Start Point");
+}
+
+TEST_F(LevelRun, PausingOnTheWayToTheEndPointHoldsThePlayerAndResumingCarriesOn) {
+    LevelManager& manager = Build();
+    engine_->Step();
+    engine_->Step();
+    GameManager& game = *GameManager::Instance();
+    game.SetGameState(GameStates::PathSelection);
+    Settle(manager);
+    ASSERT_TRUE(manager.SelectPath(1));  // the one-room bridge
+    ASSERT_TRUE(manager.ProgressToNext());
+    Settle(manager);
+    ASSERT_TRUE(manager.IsInRoom());
+    game.SetGameState(GameStates::Playing);
+    game.SetGameState(GameStates::PathSelection);  // the room is done
+
+    ASSERT_TRUE(manager.ProgressToNext());  // towards the end point
+    for (int i = 0; i < 5; ++i) engine_->Step();
+    ASSERT_TRUE(manager.IsMoving());
+    game.PauseTheGame();
+    const Vec3 held = player->transform().position();
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_EQ(player->transform().position(), held) << "a pause holds the player";
+
+    game.ResumeTheGame();
+    EXPECT_EQ(game.GameState(), GameStates::PathSelection);
+    EXPECT_TRUE(manager.IsAtEndPoint()) << "the resume does not send the player back to the node's start";
+    for (int i = 0; i < 3000 && manager.GetCurrentNodeIndex() == 0; ++i) engine_->Step();
+    EXPECT_EQ(manager.GetCurrentNodeIndex(), 1) << "the player went on to the next node";
+}
+
+TEST_F(LevelRun, EachSideChoosesThePathShownThereAndOnlyAtTheStartPoint) {
+    LevelManager& manager = Build();
+    engine_->Step();
+    engine_->Step();
+    // The fork has two paths: left and right, none in the centre.
+    EXPECT_FALSE(manager.SelectPathOnSide(PathSide::Centre));
+    EXPECT_EQ(manager.GetSelectedPathIndex(), -1);
+    EXPECT_TRUE(manager.SelectPathOnSide(PathSide::Right));
+    EXPECT_EQ(manager.GetSelectedPathIndex(), 1);
+    EXPECT_TRUE(manager.SelectPathOnSide(PathSide::Left));
+    EXPECT_EQ(manager.GetSelectedPathIndex(), 0);
+
+    ASSERT_TRUE(manager.ProgressToNext());
+    Settle(manager);
+    ASSERT_TRUE(manager.IsInRoom());
+    for (const PathSide side : {PathSide::Left, PathSide::Centre, PathSide::Right}) {
+        EXPECT_EQ(manager.PathOnSide(side), -1);
+        EXPECT_FALSE(manager.SelectPathOnSide(side));
+    }
+    EXPECT_EQ(manager.GetSelectedPathIndex(), 0) << "the record stays on the path walked";
+    EXPECT_EQ(manager.GetProgress().currentRoomName, "Yard");
+}
+
+TEST_F(LevelRun, TheLevelStartReportNamesTheLevelBeingPlayed) {
+    LevelManager& manager = Build();  // no completed level: Run1 (index 1) is chosen
+    engine_->Step();
+    manager.SetLevel(run2);
+    GameManager::Instance()->StartLevel();
+    const auto& reports = engine_->publisher().reports();
+    ASSERT_FALSE(reports.empty());
+    const engine::Json report = engine::Json::parse(reports.back());
+    EXPECT_EQ(report["event"], "level_started");
+    EXPECT_EQ(report["level"], 2);
 }
 
 }  // namespace

@@ -90,6 +90,25 @@ TEST(TransitionScreen, OpeningWithDurationsUsesThemAndClosingMidwayStopsEverythi
     EXPECT_EQ(log.events.size(), 1u) << "no event after the screen closed";
 }
 
+TEST(TransitionScreen, StartingAgainDuringAFadeStopsTheOldFadeWithIt) {
+    UiRig ui;
+    ui.Frames(1);
+    ui.screens->ShowScreen(eScreen::Transition, false);
+    ui.transition->StartTransition(1.0f, 1.0f, 1.0f);
+    ui.Seconds(2.1);
+    ASSERT_EQ(ui.transition->GetCurrentState(), State::FadingOut);
+    // The new fade in is short, so its hold falls where the old fade out would still run.
+    ui.transition->StartTransition(0.1f, 1.0f, 0.1f);
+    int holdingFrames = 0;
+    for (int i = 0; i < 90; ++i) {
+        ui.Frames(1);
+        if (ui.transition->GetCurrentState() != State::Holding) continue;
+        ++holdingFrames;
+        EXPECT_FLOAT_EQ(Alpha(ui), 1.0f) << "frame " << i << " of the new transition";
+    }
+    EXPECT_GT(holdingFrames, 30);
+}
+
 TEST(TransitionScreen, WithoutAnImageNothingRuns) {
     UiRig ui;
     engine::Destroy(*ui.transition->gameObject().GetComponent<engine::UiImage>());
