@@ -1,16 +1,18 @@
 #include "app/Script.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Automation.h"
+#include "engine/JsonText.h"
+#include "engine/RegularFile.h"
 
 namespace railguard {
 
 namespace {
 
 using engine::Json;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Describe(const Json& value) {
     switch (value.type()) {
@@ -175,6 +177,8 @@ const std::vector<std::string_view>& Script::CommandNames() {
 Script Script::Parse(std::string_view text, std::string name) {
     Script script;
     script.name_ = std::move(name);
+    // A byte-order mark at the very start is how some editors save UTF-8.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int number = 0;
     while (!text.empty() || number == 0) {
         const std::size_t end = text.find('\n');
@@ -187,15 +191,13 @@ Script Script::Parse(std::string_view text, std::string name) {
 }
 
 std::optional<Script> Script::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec)) {
-        error = "cannot read the script '" + file.string() + "'";
+    std::string why;
+    const auto text = engine::ReadRegularFile(file, why);
+    if (!text) {
+        error = "cannot read the script '" + file.string() + "': " + why;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 void Script::ParseLine(std::string_view raw, int number) {
@@ -205,8 +207,11 @@ void Script::ParseLine(std::string_view raw, int number) {
         badLines_.push_back(name_ + ":" + std::to_string(number) + ": " + problem);
     };
 
-    const Json json = Json::parse(line, nullptr, false);
-    if (json.is_discarded()) return bad("not a JSON value");
+    if (line.find(kByteOrderMark) != std::string_view::npos) return bad("a byte-order mark inside the script");
+    std::string why;
+    const auto parsed = engine::ParseJsonText(line, why);
+    if (!parsed) return bad("not a JSON value: " + why);
+    const Json& json = *parsed;
     if (!json.is_object()) return bad("expected an object with one command, got " + Describe(json));
 
     const CommandEntry* entry = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -51,8 +52,13 @@ void MixerAudioDevice::Output(const AudioClip& clip, float volume, std::optional
     if (added) {
         const Content* content = CurrentContent();
         const std::string file = content ? (content->root() / clip.path()).string() : clip.path();
-        at->second = Mix_LoadWAV(file.c_str());
-        if (!at->second) Log::Error("audio: cannot load ", clip.path(), ": ", Mix_GetError());
+        std::string why;
+        // Sound files are far below the reader's size limit, which fits an int.
+        if (const auto bytes = ReadRegularFile(file, why)) {
+            at->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+            if (!at->second) why = Mix_GetError();
+        }
+        if (!at->second) Log::Error("audio: cannot load ", clip.path(), ": ", why);
     }
     if (!at->second) return;
     const int channel = Mix_PlayChannel(-1, at->second, 0);

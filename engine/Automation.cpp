@@ -46,9 +46,12 @@ void Automation::RegisterCall(std::string name, std::function<void(int)> call) {
     RegisterCall(
         std::move(name), "a whole number",
         [](const Json& args) -> std::string {
+            // Unsigned numbers past the signed range would wrap to negative ones.
             const bool fits = args.size() == 1 && args[0].is_number_integer() &&
-                              args[0].get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                              args[0].get<std::int64_t>() <= std::numeric_limits<int>::max();
+                              (args[0].is_number_unsigned()
+                                   ? args[0].get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                   : args[0].get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                         args[0].get<std::int64_t>() <= std::numeric_limits<int>::max());
             return fits ? "" : "takes one whole number";
         },
         [call = std::move(call)](const Json& args) { call(args[0].get<int>()); });

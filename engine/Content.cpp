@@ -1,14 +1,15 @@
 #include "engine/Content.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "engine/ContentPath.h"
 #include "engine/ContentRules.h"
 #include "engine/Engine.h"
+#include "engine/JsonText.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -40,44 +41,23 @@ void Content::Bind(ReadContext& context) {
 }
 
 std::optional<std::string> Content::Normalize(std::string_view path, ReadContext& context) const {
-    if (path.empty()) {
-        context.Error("empty path");
+    if (std::string problem = ContentPathProblem(path); !problem.empty()) {
+        context.Error(std::move(problem));
         return std::nullopt;
     }
-    const fs::path p{std::string(path)};
-    if (p.is_absolute()) {
-        context.Error("'" + std::string(path) + "' must be a path inside the content folder");
-        return std::nullopt;
-    }
-    const fs::path normal = p.lexically_normal();
-    for (const fs::path& part : normal) {
-        if (part == "..") {
-            context.Error("'" + std::string(path) + "' leaves the content folder");
-            return std::nullopt;
-        }
-    }
-    return normal.generic_string();
+    return fs::path{std::string(path)}.lexically_normal().generic_string();
 }
 
 std::optional<Json> Content::ReadJsonFile(const std::string& path, ReadContext& context) const {
-    std::ifstream in(root_ / path, std::ios::binary);
-    if (!in || fs::is_directory(root_ / path)) {
-        context.Error("cannot read the file");
+    std::string why;
+    const auto text = ReadRegularFile(root_ / path, why);
+    if (!text) {
+        context.Error("cannot read the file: " + why);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        std::string message = e.what();
-        if (const auto close = message.find("] ");
-            message.starts_with("[json.exception") && close != std::string::npos) {
-            message = message.substr(close + 2);
-        }
-        context.Error("not valid JSON: " + message);
-        return std::nullopt;
-    }
+    auto json = ParseJsonText(*text, why);
+    if (!json) context.Error("not valid JSON: " + why);
+    return json;
 }
 
 void Content::ReadProject() {

@@ -1,14 +1,13 @@
 #include "engine/Font.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stb/stb_truetype.h>
 
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -24,14 +23,13 @@ const stbtt_bakedchar* Table(const std::vector<std::uint8_t>& baked) {
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the font " + file.string();
+    std::string why;
+    const auto bytes = ReadRegularFile(file, why);
+    if (!bytes) {
+        error = "cannot read the font " + file.string() + ": " + why;
         return nullptr;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string data = bytes.str();
+    const std::string& data = *bytes;
     const auto* ttf = reinterpret_cast<const unsigned char*>(data.data());
     stbtt_fontinfo info;
     if (data.size() < 12 || !stbtt_InitFont(&info, ttf, stbtt_GetFontOffsetForIndex(ttf, 0))) {

@@ -9,6 +9,7 @@
 
 #include "engine/Content.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -20,9 +21,16 @@ const Image* FindImage(std::string_view path) {
     const std::string file = (content->root() / std::string(path)).string();
     if (const auto found = images.find(file); found != images.end()) return found->second.get();
     int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    std::string why;
+    const auto bytes = ReadRegularFile(file, why);
+    // Pictures are far below the reader's size limit, which fits an int.
+    unsigned char* pixels = bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                                          static_cast<int>(bytes->size()), &width, &height, &channels, 4)
+                                  : nullptr;
     std::unique_ptr<Image> image;
-    if (pixels) {
+    if (!bytes) {
+        Log::Error("image: cannot read ", path, ": ", why);
+    } else if (pixels) {
         image = std::make_unique<Image>(Image{width, height, {pixels, pixels + std::size_t(width) * height * 4}});
         stbi_image_free(pixels);
     } else {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ContentPath.h"
 #include "engine/Reflect.h"
 
 namespace engine {
@@ -45,7 +46,11 @@ struct Codec<MediaRef<Kind>> {
         if (j.is_null()) {
             v = {};
         } else if (j.is_string()) {
-            v = MediaRef<Kind>(j.get<std::string>());
+            const std::string& path = j.get_ref<const std::string&>();
+            if (std::string problem = path.empty() ? std::string() : ContentPathProblem(path); !problem.empty()) {
+                return c.Error(std::move(problem));
+            }
+            v = MediaRef<Kind>(path);
         } else {
             c.Error("expected a file path or null, got " + DescribeJson(j));
         }

@@ -1,6 +1,7 @@
 #include "engine/Reflect.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -185,10 +186,15 @@ void ReadInteger(const Json& j, I& v, ReadContext& c) {
     c.Error("expected a whole number, got " + DescribeJson(j));
 }
 
+// A number outside the type's range is refused rather than read as infinity.
 template <class F>
 void ReadFloat(const Json& j, F& v, ReadContext& c) {
     if (!j.is_number()) return c.Error("expected a number, got " + DescribeJson(j));
-    v = j.get<F>();
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<F>::max())) {
+        return c.Error("the number " + j.dump() + " is out of range");
+    }
+    v = static_cast<F>(d);
 }
 
 // Reads exactly `n` numbers into out[0..n).
@@ -199,12 +205,10 @@ bool ReadNumbers(const Json& j, float* out, std::size_t n, ReadContext& c, std::
         return false;
     }
     for (std::size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) {
-            auto at = c.At(i);
-            c.Error("expected a number, got " + DescribeJson(j[i]));
-            return false;
-        }
-        out[i] = j[i].get<float>();
+        auto at = c.At(i);
+        const std::size_t before = c.errorCount();
+        ReadFloat(j[i], out[i], c);
+        if (c.errorCount() != before) return false;
     }
     return true;
 }

@@ -36,26 +36,39 @@ bool StoredSettings::HasKey(std::string_view key) {
 
 void StoredSettings::SetInt(std::string_view key, int value) {
     if (SettingsStore* s = store()) s->SetInt(key, value);
+    Written();
 }
 
 void StoredSettings::SetFloat(std::string_view key, float value) {
     if (SettingsStore* s = store()) s->SetFloat(key, value);
+    Written();
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
     if (SettingsStore* s = store()) s->SetString(key, value);
+    Written();
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
     if (SettingsStore* s = store()) s->DeleteKey(key);
+    Written();
 }
 
 void StoredSettings::DeleteAll() {
     if (SettingsStore* s = store()) s->DeleteAll();
+    Written();
 }
 
 void StoredSettings::Flush() {
     if (SettingsStore* s = store()) s->Flush();
+}
+
+void StoredSettings::Written() {
+    if (depth_ == 0) Flush();
+}
+
+StoredSettings::Batch::~Batch() {
+    if (--depth_ == 0) Flush();
 }
 
 }  // namespace engine

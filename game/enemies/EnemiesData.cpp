@@ -82,16 +82,15 @@ const EnemyTypeProperties* EnemiesData::GetColorTypeProperties(EnemyColorType co
 }
 
 void EnemiesData::IncrementKillsByType(EnemyVariant variant, EnemyColorType color) {
+    const StoredSettings::Batch together;
     const std::string key = ColorKillsKey(variant, color);
     StoredSettings::SetInt(key, StoredSettings::GetInt(key, 0) + 1);
     IncrementKills(variant);
-    StoredSettings::Flush();
 }
 
 void EnemiesData::IncrementKills(EnemyVariant variant) {
     const std::string key = KillsKey(variant);
     StoredSettings::SetInt(key, StoredSettings::GetInt(key, 0) + 1);
-    StoredSettings::Flush();
 }
 
 int EnemiesData::GetTotalKillsByEnemy(EnemyVariant variant) const {
@@ -129,6 +128,7 @@ std::map<std::string, int> EnemiesData::EnemyKillsByType() const {
 }
 
 void EnemiesData::ResetAllKills() {
+    const StoredSettings::Batch together;
     for (const EnemyVariant variant : engine::EnumValues<EnemyVariant>()) {
         StoredSettings::DeleteKey(KillsKey(variant));
         for (const EnemyData& entry : Enemies) {
@@ -137,5 +137,4 @@ void EnemiesData::ResetAllKills() {
             }
         }
     }
-    StoredSettings::Flush();
 }

@@ -59,7 +59,7 @@ void DataManager::ResetData() {
         {StoredKeys::SoundOn, StoredSettings::GetInt(StoredKeys::SoundOn, 1) == 1 ? 1 : 0},
         {StoredKeys::CurrentGameLevel, StoredSettings::GetInt(StoredKeys::CurrentGameLevel, 1)},
     };
+    const StoredSettings::Batch together;  // a kill never leaves the wipe without the kept values
     StoredSettings::DeleteAll();
     for (const auto& [key, value] : kept) StoredSettings::SetInt(key, value);
-    StoredSettings::Flush();
 }

@@ -26,7 +26,6 @@ eWeapon GameData::CurrentWeapon() const {
 
 void GameData::SetCurrentWeapon(eWeapon value) {
     StoredSettings::SetInt(StoredKeys::CurrentWeapon, static_cast<int>(value));
-    StoredSettings::Flush();
 }
 
 int GameData::GetXpForLevel(int level) const {

@@ -18,6 +18,7 @@
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/FileWrite.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "game/flow/NrbfStringFile.h"
 
@@ -351,13 +352,12 @@ bool IOManager::Load(std::string_view saveName, engine::DataAsset& asset) {
             Fail(action, saveName, fileName + ": not a save file: " + why);
             return false;
         }
-        engine::Json fields;
-        try {
-            fields = engine::Json::parse(*text);
-        } catch (const engine::Json::exception& e) {
-            Fail(action, saveName, fileName + ": the saved text is not valid JSON: " + JsonProblem(e));
+        auto parsed = engine::ParseJsonText(*text, why);
+        if (!parsed) {
+            Fail(action, saveName, fileName + ": the saved text is not valid JSON: " + why);
             return false;
         }
+        engine::Json fields = std::move(*parsed);
         if (!fields.is_object()) {
             Fail(action, saveName,
                  fileName + ": expected the fields of " + type->name + " as an object, got " +

@@ -7,10 +7,7 @@ using engine::StoredSettings;
 
 namespace {
 
-void WriteFlag(const std::string& key, bool value) {
-    StoredSettings::SetInt(key, value ? 1 : 0);
-    StoredSettings::Flush();
-}
+void WriteFlag(const std::string& key, bool value) { StoredSettings::SetInt(key, value ? 1 : 0); }
 
 }  // namespace
 

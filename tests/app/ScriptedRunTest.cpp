@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 #include <string>
 
 #include "tests/app/ExecutableFixture.h"
@@ -113,9 +114,18 @@ TEST_F(ScriptedRun, EveryBadLineIsReportedWithItsNumberBeforeAnythingRuns) {
 }
 
 TEST_F(ScriptedRun, AScriptThatCannotBeReadIsABadCommandLine) {
-    const Result r = Run("--headless --data-dir " + Data() + " --script " + (dir / "missing.jsonl").string());
-    EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.err.find("missing.jsonl"), std::string::npos) << r.err;
+    std::filesystem::create_directories(dir / "folder.jsonl");
+    // A pipe would hold the game forever, waiting for a writer.
+    ASSERT_EQ(::mkfifo((dir / "pipe.jsonl").c_str(), 0644), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.jsonl", "there is no such file"}, {"folder.jsonl", "it is a folder"}, {"pipe.jsonl", "it is a pipe"}};
+    for (const auto& [name, why] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = (dir / name).string();
+        const Result r = Run("--headless --data-dir " + Data() + " --script " + path);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find("cannot read the script '" + path + "': " + why), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(ScriptedRun, ScreenshotsFailClearlyWhileNothingIsDrawn) {

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <sys/stat.h>
 
 #include "engine/Content.h"
 #include "engine/Engine.h"
@@ -200,7 +202,7 @@ TEST_F(ContentTest, EulerAnglesAndColourListsAreAcceptedToo) {
 struct BadCase {
     const char* name;
     const char* file;
-    const char* text;
+    std::string_view text;
     const char* expected;  // the whole message: file, JSON path and problem
 };
 
@@ -217,7 +219,7 @@ TEST_P(BadContent, IsReportedWithItsFilePathAndProblem) {
     std::filesystem::create_directories(root / "scenes");
     std::ofstream(root / "project.json") << R"({"layers": {"Enemy": 8}, "tags": ["Enemy"], "scenes": []})";
     std::ofstream(root / "data" / "Good.json") << R"({"type": "TestConfig", "fields": {"lives": 2}})";
-    std::ofstream(root / c.file) << c.text;
+    std::ofstream(root / c.file, std::ios::binary).write(c.text.data(), static_cast<std::streamsize>(c.text.size()));
 
     std::vector<std::string> messages;
     {
@@ -230,6 +232,10 @@ TEST_P(BadContent, IsReportedWithItsFilePathAndProblem) {
 }
 
 constexpr const char* kScene = "scenes/S.json";
+
+// A list nested deeper than any reader of outside data goes.
+const std::string kDeepList = R"({"type": "TestConfig", "fields": {"lives": )" + std::string(150, '[') +
+                              std::string(150, ']') + "}}";
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadContent,
@@ -278,8 +284,46 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown_tag", kScene, R"({"objects": [{"name": "A", "tag": "Boss"}]})",
                 "scenes/S.json: /objects/0/tag: unknown tag 'Boss' (tags are listed in project.json)"},
         BadCase{"bad_vector", "templates/T.json", R"({"root": {"name": "T", "position": [1, 2]}})",
-                "templates/T.json: /root/position: expected a list of 3 numbers, got a list of 2"}),
+                "templates/T.json: /root/position: expected a list of 3 numbers, got a list of 2"},
+        BadCase{"number_past_a_double", "data/X.json", R"({"type": "TestConfig", "fields": {"lives": 1e400}})",
+                "data/X.json: /: not valid JSON: number overflow parsing '1e400'"},
+        BadCase{"number_past_a_float", kScene,
+                R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"speed": 1e39}}]}]})",
+                "scenes/S.json: /objects/0/components/0/fields/speed: the number 1e+39 is out of range"},
+        BadCase{"nested_too_deep", "data/X.json", kDeepList,
+                "data/X.json: /: not valid JSON: lists and objects nest more than 100 deep"},
+        BadCase{"trailing_nul_bytes", "data/X.json", std::string_view("{\"type\": \"TestConfig\"}\0\0", 24),
+                "data/X.json: /: not valid JSON: a NUL byte at offset 22"},
+        BadCase{"text_after_the_json", "data/X.json", R"({"type": "TestConfig"} and more)",
+                "data/X.json: /: not valid JSON: parse error at line 1, column 24: syntax error while parsing value "
+                "- invalid literal; last read: '\"TestConfig\"} a'; expected end of input"},
+        BadCase{"media_outside_the_content", kScene,
+                R"({"objects": [{"name": "A", "components": [{"type": "Everything",
+                    "fields": {"sound": "../../etc/passwd"}}]}]})",
+                "scenes/S.json: /objects/0/components/0/fields/sound: '../../etc/passwd' leaves the content folder"}),
     [](const ::testing::TestParamInfo<BadCase>& param) { return std::string(param.param.name); });
+
+TEST(BadContentReport, APipeOrAFolderWhereAFileShouldBeIsRefusedWithoutWaiting) {
+    const auto root = std::filesystem::temp_directory_path() / "railguard-bad-not-files";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "templates" / "Folder.json");
+    std::ofstream(root / "project.json") << R"({"scenes": ["scenes/S.json"]})";
+    // Reading a pipe would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((root / "templates" / "Pipe.json").c_str(), 0644), 0);
+    std::ofstream(root / "scenes" / "S.json") << R"({"objects": [{"name": "A", "components": [
+        {"type": "Everything", "fields": {"spawnTemplate": "templates/Pipe.json"}},
+        {"type": "Everything", "fields": {"spawnTemplate": "templates/Folder.json"}}]}]})";
+    std::vector<std::string> messages;
+    {
+        engine::LogCapture quiet;
+        engine::Engine engine(WithContent(root));
+        for (const auto& e : engine.content()->CheckAll().errors) messages.push_back(e.ToString());
+    }
+    EXPECT_THAT(messages, ::testing::Contains("templates/Pipe.json: /: cannot read the file: it is a pipe"));
+    EXPECT_THAT(messages, ::testing::Contains("templates/Folder.json: /: cannot read the file: it is a folder"));
+    std::filesystem::remove_all(root);
+}
 
 TEST(BadContentReport, CheckingReportsEveryProblemNotOnlyTheFirst) {
     const auto root = std::filesystem::temp_directory_path() / "railguard-bad-many";

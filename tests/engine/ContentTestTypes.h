@@ -8,6 +8,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/ContentFile.h"
+#include "engine/Media.h"
 #include "engine/Reflect.h"
 
 namespace content_test {
@@ -65,9 +66,10 @@ public:
     engine::Ref<Marker> marker;
     engine::TemplateRef spawnTemplate;
     engine::AssetRef<TestConfig> config;
+    engine::AudioClip sound;
 };
 ENGINE_COMPONENT(Everything, count, big, speed, precise, flag, label, shade, v2, v3, v4, turn, tint, numbers, switches,
-                 wave, waves, target, marker, spawnTemplate, config)
+                 wave, waves, target, marker, spawnTemplate, config, sound)
 
 // Writes "<label>.<hook>" to a shared journal.
 class HookLog : public engine::Component {

@@ -93,6 +93,35 @@ TEST(GameData, TheEquippedWeaponIsSavedAtOnce) {
     fs::remove_all(folder);
 }
 
+TEST(GameData, EveryValueIsOnDiskAsSoonAsItIsWritten) {
+    struct Case {
+        std::string_view key;
+        std::function<void(GameData&)> write;
+        int stored;
+    };
+    const Case cases[] = {
+        {StoredKeys::CurrentGameLevel, [](GameData& d) { d.SetCurrentGameLevel(3); }, 3},
+        {StoredKeys::CurrentLevel, [](GameData& d) { d.SetCurrentLevel(4); }, 4},
+        {StoredKeys::HighScoreLevel, [](GameData& d) { d.SetHighScoreLevel(6); }, 6},
+        {StoredKeys::CurrentWeapon, [](GameData& d) { d.SetCurrentWeapon(eWeapon::Shotgun); },
+         static_cast<int>(eWeapon::Shotgun)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.key);
+        const fs::path folder = FreshFolder("gamedata");
+        {
+            engine::Engine engine(testsupport::StoredIn(folder));
+            GameData data;
+            k.write(data);
+            const auto saved = OnDisk(folder);
+            const auto found = saved.find(k.key);
+            ASSERT_NE(found, saved.end());
+            EXPECT_EQ(std::get<int>(found->second), k.stored);
+        }
+        fs::remove_all(folder);
+    }
+}
+
 TEST(GameData, XpForALevelComesFromItsFirstEntry) {
     GameData data;
     data.XpPerLevelsList = {{1, 40}, {2, 70}, {2, 999}, {0, 5}, {4, 160}};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Media.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "game/flow/IOManager.h"
@@ -32,6 +33,12 @@ public:
     Tier tier = Tier::Bronze;
 };
 
+// An asset that names a file of the content.
+class SoundProbe : public engine::DataAsset {
+public:
+    engine::AudioClip sound{"sounds/Shot.wav"};
+};
+
 // Not registered: its fields cannot be saved.
 class UnlistedAsset : public engine::DataAsset {
 public:
@@ -40,6 +47,7 @@ public:
 
 }  // namespace
 ENGINE_ASSET(SaveProbe, count, speed, title, items, tier)
+ENGINE_ASSET(SoundProbe, sound)
 namespace {
 
 namespace fs = std::filesystem;
@@ -409,6 +417,10 @@ TEST_F(IOManagerTest, ADamagedOrForeignFileChangesNothing) {
     for (const char* text : {"", "not json", R"({"count":77)", R"({"count":77} {})", "{\"title\":\"\xFF\xFE\"}"}) {
         cases.push_back({std::string("not JSON: ") + text, Stream(text)});
     }
+    cases.push_back({"not JSON: NUL bytes after it", Stream(good + std::string(2, '\0'))});
+    cases.push_back({"not JSON: a number past a double", Stream(R"({"count":77,"speed":1e400})")});
+    cases.push_back({"not JSON: nested too deep",
+                     Stream(R"({"count":77,"items":)" + std::string(150, '[') + std::string(150, ']') + "}")});
     for (const char* text : {"[1,2]", "\"text\"", "77", "null"}) {
         cases.push_back({std::string("not an object: ") + text, Stream(text)});
     }
@@ -423,6 +435,7 @@ TEST_F(IOManagerTest, ADamagedOrForeignFileChangesNothing) {
              R"({"count":77,"tier":2})",
              R"({"title":"damaged","count":2.5})",
              R"({"title":"damaged","count":4294967296})",
+             R"({"count":77,"speed":1e39})",
          }) {
         cases.push_back({std::string("bad field: ") + text, Stream(text)});
     }
@@ -444,6 +457,18 @@ TEST_F(IOManagerTest, ADamagedOrForeignFileChangesNothing) {
     EXPECT_TRUE(io.Load("hero.json", probe));
     EXPECT_EQ(probe.count, 77);
     EXPECT_EQ(probe.title, "damaged");
+}
+
+TEST_F(IOManagerTest, ASavedPathOutsideTheContentFolderIsRefused) {
+    for (const char* path : {"../../etc/passwd", "/etc/passwd", "sounds/../../secret.wav"}) {
+        SCOPED_TRACE(path);
+        WriteFile(saves / "sound.json", Stream(engine::Json{{"sound", path}}.dump()));
+        SoundProbe probe;
+        bool loaded = true;
+        EXPECT_EQ(ErrorsDuring([&] { loaded = io.Load("sound.json", probe); }), 1u);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(probe.sound.path(), "sounds/Shot.wav");
+    }
 }
 
 TEST_F(IOManagerTest, NamesLeadingOutsideTheSaveFolderAreRefused) {

@@ -67,7 +67,7 @@ TEST(StorageManager, ASwitchIsWrittenAsOneOrZero) {
     }
 }
 
-TEST(StorageManager, WritingASwitchDoesNotSave) {
+TEST(StorageManager, WritingASwitchSavesItAtOnce) {
     const fs::path folder =
         fs::temp_directory_path() /
         ("railguard-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -79,9 +79,6 @@ TEST(StorageManager, WritingASwitchDoesNotSave) {
         StorageManager* manager = StorageManager::Instance();
         manager->SetSoundOn(false);
         manager->SetHapticsOn(false);
-        EXPECT_TRUE(OnDisk(folder).empty());
-
-        engine.settings().Flush();
         const auto saved = OnDisk(folder);
         EXPECT_EQ(saved.size(), 2u);
         EXPECT_TRUE(saved.contains(StoredKeys::SoundOn));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Files from outside (content, scripts, saves) are larger than this only when
+// something is wrong with them.
+inline constexpr std::size_t kMaxOutsideFileBytes = std::size_t{64} << 20;
+
+// The bytes of a regular file, following links. Anything else (a folder, a
+// FIFO, a device) is refused without blocking, as is a file over `maxBytes`;
+// `why` then says what is wrong ("it is a folder", ...).
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string& why,
+                                           std::size_t maxBytes = kMaxOutsideFileBytes);
+
+}  // namespace engine

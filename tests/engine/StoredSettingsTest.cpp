@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/StoredSettings.h"
+#include "tests/support/StoredOnDisk.h"
+
+namespace {
+
+using engine::StoredSettings;
+using testsupport::OnDisk;
+
+TEST(StoredSettings, EveryChangeIsOnDiskAtOnce) {
+    const std::filesystem::path folder = testsupport::FreshFolder();
+    {
+        engine::Engine engine(testsupport::StoredIn(folder));
+        StoredSettings::SetInt("count", 3);
+        EXPECT_EQ(OnDisk(folder), (testsupport::StoredValues{{"count", 3}}));
+        StoredSettings::SetFloat("speed", 1.5f);
+        StoredSettings::SetString("name", "Dust Line");
+        EXPECT_EQ(OnDisk(folder).size(), 3u);
+        StoredSettings::DeleteKey("speed");
+        EXPECT_FALSE(OnDisk(folder).contains("speed"));
+        StoredSettings::DeleteAll();
+        EXPECT_TRUE(OnDisk(folder).empty());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StoredSettings, ABatchReachesTheDiskWholeAtTheEndOfTheOutermostBatch) {
+    const std::filesystem::path folder = testsupport::FreshFolder();
+    {
+        engine::Engine engine(testsupport::StoredIn(folder));
+        StoredSettings::SetInt("kept", 2);
+        StoredSettings::SetInt("wiped", 7);
+        {
+            const StoredSettings::Batch outer;
+            StoredSettings::DeleteAll();
+            {
+                const StoredSettings::Batch inner;
+                StoredSettings::SetInt("kept", 2);
+            }
+            EXPECT_EQ(OnDisk(folder), (testsupport::StoredValues{{"kept", 2}, {"wiped", 7}}))
+                << "nothing of the batch is written before it ends";
+        }
+        EXPECT_EQ(OnDisk(folder), (testsupport::StoredValues{{"kept", 2}}));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
