@@ -96,7 +96,7 @@ Json Automation::Dump() {
     dump["time"] = engine->time().time;
     Json store = Json::object();
     for (const auto& [key, value] : engine->settings().values()) {
-        std::visit([&](const auto& v) { store[key] = v; }, value);
+        std::visit([&store, &name = key](const auto& v) { store[name] = v; }, value);
     }
     dump["store"] = std::move(store);
     // Sounds of the last second of frames.

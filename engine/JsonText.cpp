@@ -33,16 +33,16 @@ int NestingDepth(std::string_view text, int limit) {
     return deepest;
 }
 
+}  // namespace
+
 // "[json.exception.parse_error.101] parse error at ..." -> "parse error at ..."
-std::string Plain(const std::exception& e) {
+std::string JsonProblem(const std::exception& e) {
     std::string message = e.what();
     if (const auto close = message.find("] "); message.starts_with("[json.exception") && close != std::string::npos) {
         message = message.substr(close + 2);
     }
     return message;
 }
-
-}  // namespace
 
 std::optional<Json> ParseJsonText(std::string_view text, std::string& why) {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
@@ -56,7 +56,7 @@ std::optional<Json> ParseJsonText(std::string_view text, std::string& why) {
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        why = Plain(e);
+        why = JsonProblem(e);
         return std::nullopt;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,8 @@ inline constexpr int kMaxJsonDepth = 100;
 // around it and no NUL byte anywhere. Numbers too large for a double are
 // refused. Otherwise empty, with `why` saying what is wrong.
 std::optional<Json> ParseJsonText(std::string_view text, std::string& why);
+
+// A JSON library error as a plain sentence, without its "[json.exception...]" tag.
+std::string JsonProblem(const std::exception& e);
 
 }  // namespace engine

@@ -12,21 +12,28 @@ namespace {
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
-const char* KindOf(mode_t mode) {
+}  // namespace
+
+std::string NotAFile(unsigned mode) {
     if (S_ISDIR(mode)) return "it is a folder";
-    if (S_ISFIFO(mode)) return "it is a pipe";
+    if (S_ISFIFO(mode)) return "it is a FIFO";
     if (S_ISSOCK(mode)) return "it is a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    if (S_ISLNK(mode)) return "it is a symbolic link";
     return "it is not a regular file";
 }
 
-}  // namespace
-
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string& why, std::size_t maxBytes) {
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string& why, std::size_t maxBytes,
+                                           Links links) {
     // Non-blocking, so opening a FIFO returns at once instead of waiting for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
-        why = errno == ENOENT ? "there is no such file" : "cannot open it: " + ErrnoText(errno);
+        if (errno == ELOOP && links == Links::Refuse) {
+            why = NotAFile(S_IFLNK);
+        } else {
+            why = errno == ENOENT ? "there is no such file" : "cannot open it: " + ErrnoText(errno);
+        }
         return std::nullopt;
     }
     struct Closer {
@@ -39,11 +46,11 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        why = KindOf(info.st_mode);
+        why = NotAFile(info.st_mode);
         return std::nullopt;
     }
     const auto tooLarge = [&] {
-        why = "it is larger than " + std::to_string(maxBytes >> 20) + " MB";
+        why = "it is more than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
     };
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();

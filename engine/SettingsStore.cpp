@@ -1,18 +1,20 @@
 #include "engine/SettingsStore.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 #include "engine/FileWrite.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -24,6 +26,11 @@ constexpr std::array<char, 8> kMagic = {'R', 'G', 'S', 'T', 'O', 'R', 'E', '1'};
 constexpr std::size_t kRecordHeader = 8;  // payload length, then its CRC-32
 // The journal is rewritten once it is this large and mostly superseded changes.
 constexpr std::uint64_t kRewriteThreshold = 1u << 20;
+// The journal is read through a window this large; a larger record is read whole.
+constexpr std::size_t kReadWindow = 64 * 1024;
+// Looking for intact records past damage hashes at most the file's size plus
+// this much, so a hostile file cannot make the start quadratic.
+constexpr std::uint64_t kSearchAllowance = 1u << 20;
 
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
     static const std::array<std::uint32_t, 256> table = [] {
@@ -38,6 +45,14 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) { return Crc32(bytes.data(), bytes.size()); }
+
+std::uint32_t U32At(const std::uint8_t* at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(at[i]) << (8 * i);
+    return v;
 }
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -93,6 +108,139 @@ struct Reader {
     }
 };
 
+// Reads a store file in bounded pieces, never past its end.
+class JournalFile {
+public:
+    JournalFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+
+    std::uint64_t size() const { return size_; }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // The `n` bytes at `at`, valid until the next call; empty, and failed(), when they cannot be read.
+    std::span<const std::uint8_t> Read(std::uint64_t at, std::size_t n) {
+        if (failed() || at > size_ || n > size_ - at) return Fail("it is shorter than it claims");
+        if (at < windowAt_ || at + n > windowAt_ + window_.size()) {
+            window_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, kReadWindow), size_ - at)));
+            windowAt_ = at;
+            for (std::size_t got = 0; got < window_.size();) {
+                const ssize_t r =
+                    ::pread(fd_, window_.data() + got, window_.size() - got, static_cast<off_t>(at + got));
+                if (r < 0 && errno == EINTR) continue;
+                if (r < 0) return Fail(std::strerror(errno));
+                if (r == 0) return Fail("it ended early");
+                got += static_cast<std::size_t>(r);
+            }
+        }
+        return {window_.data() + (at - windowAt_), n};
+    }
+
+private:
+    std::span<const std::uint8_t> Fail(std::string why) {
+        if (!failed()) error_ = std::move(why);
+        window_.clear();
+        return {};
+    }
+
+    int fd_;
+    std::uint64_t size_;
+    std::vector<std::uint8_t> window_;
+    std::uint64_t windowAt_ = 0;
+    std::string error_;
+};
+
+bool HasHeader(JournalFile& file) {
+    if (file.size() < kMagic.size()) return false;
+    const auto header = file.Read(0, kMagic.size());
+    return !file.failed() && std::equal(kMagic.begin(), kMagic.end(), header.begin());
+}
+
+struct SearchResult {
+    enum { Found, NoneLeft, GaveUp } outcome;
+    std::uint64_t at;  // the record found, or where the search ended
+};
+
+// The next offset from `from` where a whole record with a matching checksum fits the file.
+// Zero-length records are passed over: zeroed bytes would read as a run of them.
+SearchResult FindIntactRecord(JournalFile& file, std::uint64_t from, std::uint64_t& allowance) {
+    for (std::uint64_t at = from; file.size() - at > kRecordHeader; ++at) {
+        const auto header = file.Read(at, kRecordHeader);
+        if (file.failed()) return {SearchResult::GaveUp, at};
+        const std::uint32_t length = U32At(header.data());
+        const std::uint32_t crc = U32At(header.data() + 4);
+        if (length == 0 || length > file.size() - at - kRecordHeader) continue;
+        if (length > allowance) return {SearchResult::GaveUp, at};
+        allowance -= length;
+        const auto payload = file.Read(at + kRecordHeader, length);
+        if (file.failed()) return {SearchResult::GaveUp, at};
+        if (Crc32(payload) == crc) return {SearchResult::Found, at};
+    }
+    return {SearchResult::NoneLeft, file.size()};
+}
+
+// What reading a journal found damaged. A torn last record is not damage.
+struct JournalDamage {
+    std::string first;  // what was wrong first, and where; empty when nothing was
+    std::uint64_t places = 0;
+    std::uint64_t skippedBytes = 0;
+    std::string stopped;  // why the rest of the file could not be searched, if it could not
+
+    void Note(std::string what, std::uint64_t bytes) {
+        if (first.empty()) first = std::move(what);
+        ++places;
+        skippedBytes += bytes;
+    }
+};
+
+std::string RecordAt(std::uint64_t at) { return "the record at byte " + std::to_string(at); }
+
+// Hands every intact record to `apply` in order, skipping damaged bytes. `apply`
+// returns false for a record whose changes cannot be read.
+template <class Apply>
+JournalDamage ReadJournal(JournalFile& file, Apply apply) {
+    JournalDamage damage;
+    const auto readingFailed = [&file](std::uint64_t at) {
+        return "reading it failed at byte " + std::to_string(at) + ": " + file.error();
+    };
+    std::uint64_t allowance = file.size() + kSearchAllowance;
+    std::uint64_t at = kMagic.size();
+    while (file.size() - at >= kRecordHeader) {
+        const auto header = file.Read(at, kRecordHeader);
+        if (file.failed()) {
+            damage.Note(readingFailed(at), file.size() - at);
+            break;
+        }
+        const std::uint32_t length = U32At(header.data());
+        const std::uint32_t crc = U32At(header.data() + 4);
+        const std::uint64_t end = at + kRecordHeader + length;
+        const bool runsPastEnd = end > file.size();
+        if (!runsPastEnd) {
+            const auto payload = file.Read(at + kRecordHeader, length);
+            if (file.failed()) {
+                damage.Note(readingFailed(at), file.size() - at);
+                break;
+            }
+            if (Crc32(payload) == crc) {
+                if (!apply(payload)) damage.Note(RecordAt(at) + " holds changes that cannot be read", end - at);
+                at = end;
+                continue;
+            }
+        }
+        const SearchResult next = FindIntactRecord(file, at + 1, allowance);
+        if (runsPastEnd && next.outcome == SearchResult::NoneLeft) break;  // torn by a kill mid-write
+        const std::uint64_t resumeAt = next.outcome == SearchResult::Found ? next.at : file.size();
+        damage.Note(RecordAt(at) + (runsPastEnd ? " runs past the end of the file" : " fails its checksum"),
+                    resumeAt - at);
+        if (next.outcome == SearchResult::GaveUp) {
+            damage.stopped = file.failed() ? readingFailed(next.at)
+                                           : "the search for intact records stopped at byte " + std::to_string(next.at);
+        }
+        if (next.outcome != SearchResult::Found) break;
+        at = resumeAt;
+    }
+    return damage;  // fewer bytes left than a record header: torn, dropped quietly
+}
+
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -133,82 +281,131 @@ void SettingsStore::Open(const fs::path& folder) {
     }
 
     file_ = folder / kFileName;
-    if (fs::exists(file_, ec)) {
-        std::ifstream in(file_, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) {
-            MoveAside("it cannot be read");
-        } else if (bytes.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
-            MoveAside("it is not a settings file");
-        } else {
-            std::size_t goodEnd = kMagic.size();
-            if (!Replay(bytes, goodEnd)) {
-                // A damaged record in the middle: keep what came before, and the whole file aside.
-                values_.clear();
-                std::size_t ignored = kMagic.size();
-                std::vector<std::uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(goodEnd));
-                MoveAside("part of it is damaged");
-                Replay(prefix, ignored);
-            }
-        }
+    if (!Load()) {
+        values_.clear();
+        return;
     }
     if (!Rewrite()) openError_ = "cannot write the saved settings in " + file_.string() + ": " + std::strerror(errno);
 }
 
-bool SettingsStore::Replay(const std::vector<std::uint8_t>& bytes, std::size_t& goodEnd) {
-    std::size_t at = kMagic.size();
-    while (bytes.size() - at >= kRecordHeader) {
-        Reader header{bytes.data() + at, bytes.data() + bytes.size()};
-        const std::uint32_t length = header.U32();
-        const std::uint32_t crc = header.U32();
-        if (bytes.size() - at - kRecordHeader < length) return true;  // torn by a kill mid-write
-        const std::uint8_t* payload = bytes.data() + at + kRecordHeader;
-        if (Crc32(payload, length) != crc) return false;
-
-        Reader r{payload, payload + length};
-        std::map<std::string, Value, std::less<>> next = values_;
-        while (r.ok && r.at < r.end) {
-            const auto op = static_cast<Op>(*r.at++);
-            if (op == Op::DeleteAll) {
-                next.clear();
-                continue;
-            }
-            std::string key = r.Text();
-            switch (op) {
-                case Op::SetInt: next[key] = static_cast<int>(r.U32()); break;
-                case Op::SetFloat: {
-                    const std::uint32_t bits = r.U32();
-                    float f;
-                    std::memcpy(&f, &bits, sizeof f);
-                    next[key] = f;
-                    break;
-                }
-                case Op::SetString: next[key] = r.Text(); break;
-                case Op::Delete: next.erase(key); break;
-                default: r.Fail();
-            }
+// Reads the store file, if there is one; false (with openError_ set) when the store must not open.
+bool SettingsStore::Load() {
+    // Non-blocking, so a FIFO in the file's place cannot hang the start.
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;  // a first start
+        const std::string reason = std::strerror(errno);
+        struct stat info {};
+        if (::stat(file_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            return MoveAside(NotAFile(info.st_mode) + ", not a file");
         }
-        if (!r.ok) return false;
-        values_ = std::move(next);
-        at += kRecordHeader + length;
-        goodEnd = at;
+        return MoveAside("it cannot be opened: " + reason);
+    }
+    struct stat info {};
+    const bool examined = ::fstat(fd, &info) == 0;
+    if (!examined || !S_ISREG(info.st_mode)) {
+        const std::string why = examined ? NotAFile(info.st_mode) + ", not a file"
+                                         : std::string("it cannot be examined: ") + std::strerror(errno);
+        ::close(fd);
+        return MoveAside(why);
+    }
+
+    JournalFile file(fd, static_cast<std::uint64_t>(info.st_size));
+    if (!HasHeader(file)) {
+        const std::string why = file.failed() ? "it cannot be read: " + file.error() : "it is not a settings file";
+        ::close(fd);
+        return MoveAside(why);
+    }
+    const JournalDamage damage =
+        ReadJournal(file, [this](auto payload) { return ApplyRecord(payload.data(), payload.size()); });
+    ::close(fd);
+    if (damage.places == 0) return true;
+
+    std::string what = damage.first;
+    if (damage.places > 1) what += ", and " + std::to_string(damage.places - 1) + " more damaged places";
+    if (!damage.stopped.empty()) what += "; " + damage.stopped;
+    return KeepDamagedCopy(what + "; " + std::to_string(damage.skippedBytes) + " damaged bytes were skipped");
+}
+
+bool SettingsStore::ApplyRecord(const std::uint8_t* payload, std::size_t size) {
+    struct Change {
+        Op op;
+        std::string key;
+        Value value;
+    };
+    // Read every change before applying any: a record is applied whole or not at all.
+    std::vector<Change> changes;
+    Reader r{payload, payload + size};
+    while (r.ok && r.at < r.end) {
+        Change& change = changes.emplace_back(Change{static_cast<Op>(*r.at++), {}, {}});
+        if (change.op == Op::DeleteAll) continue;
+        change.key = r.Text();
+        switch (change.op) {
+            case Op::SetInt: change.value = static_cast<int>(r.U32()); break;
+            case Op::SetFloat: {
+                const std::uint32_t bits = r.U32();
+                float f;
+                std::memcpy(&f, &bits, sizeof f);
+                change.value = f;
+                break;
+            }
+            case Op::SetString: change.value = r.Text(); break;
+            case Op::Delete: break;
+            default: r.Fail();
+        }
+    }
+    if (!r.ok) return false;
+
+    for (Change& change : changes) {
+        switch (change.op) {
+            case Op::DeleteAll: values_.clear(); break;
+            case Op::Delete: values_.erase(change.key); break;
+            default: values_.insert_or_assign(std::move(change.key), std::move(change.value));
+        }
     }
     return true;
 }
 
-void SettingsStore::MoveAside(const std::string& why) {
-    fs::path target = file_;
-    target += ".unreadable-" + Timestamp();
-    for (int n = 2; fs::exists(target); ++n) {
-        target = file_;
-        target += ".unreadable-" + Timestamp() + "-" + std::to_string(n);
+// A free name next to the store file, for keeping an unreadable one.
+fs::path SettingsStore::AsideName() const {
+    const std::string stem = file_.string() + ".unreadable-" + Timestamp();
+    fs::path target = stem;
+    struct stat info {};
+    for (int n = 2; ::lstat(target.c_str(), &info) == 0; ++n) target = stem + "-" + std::to_string(n);
+    return target;
+}
+
+// For a store file that cannot be used at all: it is renamed out of the way, so the store starts empty.
+bool SettingsStore::MoveAside(const std::string& why) {
+    const fs::path target = AsideName();
+    if (::rename(file_.c_str(), target.c_str()) != 0) {
+        openError_ = "the saved settings in " + file_.string() + " cannot be read (" + why +
+                     ") and cannot be moved out of the way to " + target.string() + ": " + std::strerror(errno);
+        return false;
     }
-    std::error_code ec;
-    fs::rename(file_, target, ec);
-    if (ec) fs::copy_file(file_, target, ec);
     movedAside_ = target;
-    Log::Warning("the saved settings in ", file_.string(), " could not be read (", why, "); the file was moved to ",
+    Log::Warning("the saved settings in ", file_.string(), " could not be read (", why, "); it was moved to ",
                  target.string(), " and the game starts with fresh settings");
+    return true;
+}
+
+// For a damaged journal: a copy is kept before the rewrite replaces it, and the original stays until then.
+// The copy is a second link to the file where the file system allows it, so even a huge file costs nothing.
+bool SettingsStore::KeepDamagedCopy(const std::string& what) {
+    const fs::path target = AsideName();
+    std::error_code ec;
+    const bool linked = ::linkat(AT_FDCWD, file_.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    if (!linked && !fs::copy_file(file_, target, ec)) {
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        openError_ = "the saved settings in " + file_.string() + " are damaged (" + what +
+                     ") and no copy of them can be kept at " + target.string() + ": " + ec.message();
+        return false;
+    }
+    movedAside_ = target;
+    Log::Warning("the saved settings in ", file_.string(), " are damaged (", what,
+                 "); every intact change was kept, and a copy of the damaged file is at ", target.string());
+    return true;
 }
 
 bool SettingsStore::Rewrite() {
@@ -231,18 +428,27 @@ bool SettingsStore::Rewrite() {
 
     fs::path temp = file_;
     temp += ".new";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made fresh: whatever was left at that name (a link to somewhere else, too) is removed, never written through.
+    std::error_code ec;
+    fs::remove(temp, ec);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::vector<std::uint8_t> bytes(kMagic.begin(), kMagic.end());
     PutU32(bytes, static_cast<std::uint32_t>(payload.size()));
     PutU32(bytes, Crc32(payload.data(), payload.size()));
     bytes.insert(bytes.end(), payload.begin(), payload.end());
     const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const int writeError = errno;
     ::close(fd);
-    if (!written || ::rename(temp.c_str(), file_.c_str()) != 0) return false;
+    if (!written || ::rename(temp.c_str(), file_.c_str()) != 0) {
+        const int error = written ? errno : writeError;
+        ::unlink(temp.c_str());
+        errno = error;  // for the caller's message
+        return false;
+    }
 
     if (fd_ >= 0) ::close(fd_);
-    fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     journalBytes_ = liveBytes_ = bytes.size();
     return fd_ >= 0;
 }

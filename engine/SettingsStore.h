@@ -18,11 +18,13 @@ namespace engine {
 //   - a flush is a single write(); once it returns, the values survive the
 //     process being killed;
 //   - a kill in the middle of a flush leaves at most a torn last record, which
-//     the next start drops: the file is always readable;
+//     the next start drops quietly: the file is always readable;
 //   - the journal is rewritten whole (to a new file renamed over the old one)
-//     when it has grown well past its live contents, and when the store closes.
+//     at open, when it has grown well past its live contents, and at close.
 // A lock file keeps a second process off the same folder. A store file that
-// cannot be read is moved aside, never overwritten, and the store starts empty.
+// cannot be read at all (not a settings file, a folder, a FIFO ...) is moved
+// aside and the store starts empty. A damaged journal keeps every intact record
+// and a copy of the damaged file is kept next to it. Either is logged once.
 class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -41,7 +43,8 @@ public:
     // Why the store could not be opened (another copy holds it, the folder is
     // not writable ...); empty when it is open or lives in memory.
     const std::string& openError() const { return openError_; }
-    // Where an unreadable store file found at start was moved; empty otherwise.
+    // Where an unreadable store file found at start was moved, or where a copy of
+    // a damaged one was kept; empty otherwise.
     const std::filesystem::path& movedAside() const { return movedAside_; }
 
     // Stored values of another type read as absent.
@@ -65,8 +68,11 @@ private:
     enum class Op : std::uint8_t { SetInt = 1, SetFloat = 2, SetString = 3, Delete = 4, DeleteAll = 5 };
 
     void Open(const std::filesystem::path& folder);
-    bool Replay(const std::vector<std::uint8_t>& bytes, std::size_t& goodEnd);
-    void MoveAside(const std::string& why);
+    bool Load();
+    bool ApplyRecord(const std::uint8_t* payload, std::size_t size);
+    bool MoveAside(const std::string& why);
+    bool KeepDamagedCopy(const std::string& what);
+    std::filesystem::path AsideName() const;
     bool Rewrite();
     void Record(Op op, std::string_view key, const Value* value);
     bool AppendRecord(const std::vector<std::uint8_t>& payload);

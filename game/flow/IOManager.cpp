@@ -20,6 +20,7 @@
 #include "engine/FileWrite.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "game/flow/NrbfStringFile.h"
 
 namespace fs = std::filesystem;
@@ -172,50 +173,6 @@ std::string WriteReplacing(const fs::path& target, const std::string& bytes) {
     return {};
 }
 
-// The bytes of a plain file; links and anything else are refused.
-std::optional<std::vector<std::uint8_t>> ReadPlainFile(const fs::path& path, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = "cannot open it: " + ErrnoText(errno);
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        why = "cannot look at it: " + ErrnoText(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        why = "it is not a plain file";
-        return std::nullopt;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > kLargestSaveFile) {
-        why = "it is " + std::to_string(info.st_size) + " bytes, more than any save can be";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::uint8_t chunk[1 << 16];
-    while (true) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = "cannot read it: " + ErrnoText(errno);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (bytes.size() > kLargestSaveFile) {
-            why = "it is more bytes than any save can be";
-            return std::nullopt;
-        }
-    }
-    return bytes;
-}
-
 // The registered type of the asset, when fields of it can be read and written.
 const engine::TypeInfo* AssetType(const engine::DataAsset& asset, std::string& why) {
     const engine::TypeInfo* type = engine::TypeRegistry::Of(typeid(asset));
@@ -246,15 +203,6 @@ std::string Describe(const engine::ContentReport& report) {
     std::string out = report.errors.front().ToString();
     if (report.errors.size() > 1) out += " (and " + std::to_string(report.errors.size() - 1) + " more problems)";
     return out;
-}
-
-std::string JsonProblem(const std::exception& e) {
-    std::string message = e.what();
-    // "[json.exception.parse_error.101] parse error at ..." -> "parse error at ..."
-    if (const auto close = message.find("] "); message.starts_with("[json.exception") && close != std::string::npos) {
-        message = message.substr(close + 2);
-    }
-    return message;
 }
 
 struct Target {
@@ -311,7 +259,7 @@ bool IOManager::Save(std::string_view saveName, engine::DataAsset& asset) {
         try {
             text = fields.dump();
         } catch (const engine::Json::type_error& e) {
-            Fail(action, saveName, "the asset's fields cannot be written as JSON: " + JsonProblem(e));
+            Fail(action, saveName, "the asset's fields cannot be written as JSON: " + engine::JsonProblem(e));
             return false;
         }
         const std::string bytes = EncodeNrbfString(text);
@@ -342,12 +290,13 @@ bool IOManager::Load(std::string_view saveName, engine::DataAsset& asset) {
         if (!file.exists) return false;
 
         const std::string fileName = file.path.string();
-        const auto bytes = ReadPlainFile(file.path, why);
+        const auto bytes = engine::ReadRegularFile(file.path, why, kLargestSaveFile, engine::Links::Refuse);
         if (!bytes) {
             Fail(action, saveName, fileName + ": " + why);
             return false;
         }
-        const auto text = DecodeNrbfString(*bytes, why);
+        const auto text = DecodeNrbfString(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), why);
         if (!text) {
             Fail(action, saveName, fileName + ": not a save file: " + why);
             return false;

@@ -118,7 +118,7 @@ TEST_F(ScriptedRun, AScriptThatCannotBeReadIsABadCommandLine) {
     // A pipe would hold the game forever, waiting for a writer.
     ASSERT_EQ(::mkfifo((dir / "pipe.jsonl").c_str(), 0644), 0);
     const std::pair<const char*, const char*> cases[] = {
-        {"missing.jsonl", "there is no such file"}, {"folder.jsonl", "it is a folder"}, {"pipe.jsonl", "it is a pipe"}};
+        {"missing.jsonl", "there is no such file"}, {"folder.jsonl", "it is a folder"}, {"pipe.jsonl", "it is a FIFO"}};
     for (const auto& [name, why] : cases) {
         SCOPED_TRACE(name);
         const std::string path = (dir / name).string();

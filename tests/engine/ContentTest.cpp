@@ -320,7 +320,7 @@ TEST(BadContentReport, APipeOrAFolderWhereAFileShouldBeIsRefusedWithoutWaiting) 
         engine::Engine engine(WithContent(root));
         for (const auto& e : engine.content()->CheckAll().errors) messages.push_back(e.ToString());
     }
-    EXPECT_THAT(messages, ::testing::Contains("templates/Pipe.json: /: cannot read the file: it is a pipe"));
+    EXPECT_THAT(messages, ::testing::Contains("templates/Pipe.json: /: cannot read the file: it is a FIFO"));
     EXPECT_THAT(messages, ::testing::Contains("templates/Folder.json: /: cannot read the file: it is a folder"));
     std::filesystem::remove_all(root);
 }

@@ -1,0 +1,20 @@
+// An asset save from outside: the stream record reader, then IOManager's load
+// into a level, whose fields nest records and name other assets.
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "game/flow/IOManager.h"
+#include "game/level/LevelData.h"
+#include "tests/fuzz/FuzzFolders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::WriteInput(fuzz::DataFolder() / IOManager::kSaveFolder / "level.json", data, size);
+    engine::LogCapture quiet;
+    engine::Engine engine(fuzz::OnContent(true));
+    IOManager& io = engine.scene().CreateObject("io").AddComponent<IOManager>();
+    LevelData level;
+    io.Load("level.json", level);
+    return 0;
+}
