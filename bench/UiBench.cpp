@@ -45,4 +45,12 @@ void BM_GameFrameWithPointerHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameWithPointerHeld);
 
+// A frame of the game scene with nothing happening: the home screen shown.
+void BM_IdleGameSceneFrame(benchmark::State& state) {
+    engine::Engine engine(GameContent());
+    if (!LoadGame(engine, state)) return;
+    for (auto _ : state) engine.Step();
+}
+BENCHMARK(BM_IdleGameSceneFrame);
+
 }  // namespace

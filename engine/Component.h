@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/ComponentType.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -34,6 +35,13 @@ public:
     bool destroyPending() const;
 
     int executionOrder() const { return executionOrder_; }
+    // The number of this component's exact class.
+    ComponentTypeId typeId() const { return typeId_; }
+    // Whether this component is a T (a subclass counts).
+    template <class T>
+    bool Is() const {
+        return typeId_ == ComponentTypeIdOf<T>() || IsKindOf<T>(typeId_, *this);
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -70,6 +78,7 @@ private:
     static constexpr std::uint8_t kFixedUpdateHook = 4;
 
     GameObject* gameObject_ = nullptr;
+    ComponentTypeId typeId_ = 0;
     int executionOrder_ = 0;
     std::uint64_t sequence_ = 0;  // creation order, breaks execution-order ties
     int routineCount_ = 0;

@@ -20,9 +20,10 @@ void GameObject::SetActive(bool value) {
     scene_->OnActiveChanged(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, int executionOrder) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, ComponentTypeId type, int executionOrder) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.typeId_ = type;
     c.executionOrder_ = executionOrder;
     components_.push_back(std::move(component));
     scene_->OnComponentAttached(c);

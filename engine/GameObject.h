@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,7 @@ private:
     friend class Scene;
     friend class Transform;
 
-    void AttachComponent(std::unique_ptr<Component> component, int executionOrder);
+    void AttachComponent(std::unique_ptr<Component> component, ComponentTypeId type, int executionOrder);
     void OnParentChanged();
 
     Scene* scene_;
@@ -78,6 +79,7 @@ private:
     bool hidden_ = false;
     bool destroyPending_ = false;
     bool finalizing_ = false;  // being destroyed right now
+    std::uint64_t sequence_ = 0;  // creation order among the scene's objects
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -87,15 +89,24 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    AttachComponent(std::move(component), ExecutionOrderOf<T>());
+    AttachComponent(std::move(component), ComponentTypeIdOf<T>(), ExecutionOrderOf<T>());
     return ref;
+}
+
+// A component already known to be a T, as a T.
+template <class T>
+T* AsKind(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component
+    }
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (!c->destroyed_ && c->template Is<T>()) return AsKind<T>(c.get());
     }
     return nullptr;
 }
@@ -104,8 +115,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (!c->destroyed_ && c->template Is<T>()) found.push_back(AsKind<T>(c.get()));
     }
     return found;
 }

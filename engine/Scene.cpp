@@ -34,6 +34,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.sequence_ = nextObjectSequence_++;
     if (parent) object.transform().SetParent(parent, false);
     return object;
 }
@@ -98,8 +99,15 @@ std::vector<GameObject*> Scene::ListedObjects() const {
     return listed;
 }
 
+bool Scene::Before(const Component* a, const Component* b) {
+    const std::uint64_t objectA = a->gameObject().sequence_, objectB = b->gameObject().sequence_;
+    return objectA != objectB ? objectA < objectB : a->sequence_ < b->sequence_;
+}
+
 void Scene::OnComponentAttached(Component& component) {
     component.sequence_ = nextSequence_++;
+    if (component.typeId_ >= byType_.size()) byType_.resize(component.typeId_ + 1);
+    byType_[component.typeId_].push_back(&component);
     if (component.gameObject().activeInHierarchy()) Wake({&component});
 }
 
@@ -251,6 +259,11 @@ void Scene::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> l
     for (Phase* phase : {&fixed_, &update_, &late_}) std::erase_if(phase->members, isDoomed);
     std::erase_if(pendingStarts_, isDoomed);
     std::erase_if(batch_, isDoomed);
+    std::vector<bool> touched(byType_.size(), false);
+    for (const Component* c : doomed) touched[c->typeId_] = true;
+    for (ComponentTypeId id = 0; id < byType_.size(); ++id) {
+        if (touched[id]) std::erase_if(byType_[id], isDoomed);
+    }
 
     for (Component* c : doomed) {
         GameObject& owner = c->gameObject();

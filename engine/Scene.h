@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,9 +54,13 @@ public:
         bool discard_ = false;
     };
 
-    // First component of type T on an active object, in creation order.
+    // First component of type T on an active object, in creation order. Both
+    // look only at the components of the classes that are a T, so they cost
+    // in proportion to those, not to the size of the scene.
     template <class T>
     T* FindFirst() const;
+    // Every component of type T (on active objects unless asked), objects in
+    // creation order and each object's components in its order.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const;
     // First active object with that name.
@@ -92,6 +97,10 @@ private:
     void RunPhase(Phase& phase);
     void Join(Component& component);
     void DestroyNow(std::vector<GameObject*> objects, std::vector<Component*> components);
+    // The live components of every class that is a T, in no particular order.
+    template <class T, class Visit>
+    void ForEachOfKind(bool includeInactive, Visit visit) const;
+    static bool Before(const Component* a, const Component* b);
 
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -99,6 +108,8 @@ private:
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
     std::uint64_t nextSequence_ = 0;
+    std::uint64_t nextObjectSequence_ = 0;
+    std::vector<std::vector<Component*>> byType_;  // by ComponentTypeId, in the order added
     std::vector<ObjectId> destroyObjects_;
     std::vector<ObjectId> destroyComponents_;
     Phase fixed_{{}, &Component::FixedUpdate, Component::kFixedUpdateHook};
@@ -106,22 +117,35 @@ private:
     Phase late_{{}, &Component::LateUpdate, Component::kLateUpdateHook};
 };
 
+template <class T, class Visit>
+void Scene::ForEachOfKind(bool includeInactive, Visit visit) const {
+    for (ComponentTypeId id = 0; id < byType_.size(); ++id) {
+        const std::vector<Component*>& members = byType_[id];
+        if (members.empty() || !IsKindOf<T>(id, *members.front())) continue;
+        for (Component* c : members) {
+            if (c->destroyed_ || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+            visit(c);
+        }
+    }
+}
+
 template <class T>
 T* Scene::FindFirst() const {
-    for (const auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
-        if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
+    Component* first = nullptr;
+    ForEachOfKind<T>(false, [&first](Component* c) {
+        if (!first || Before(c, first)) first = c;
+    });
+    return first ? AsKind<T>(first) : nullptr;
 }
 
 template <class T>
 std::vector<T*> Scene::FindAll(bool includeInactive) const {
+    std::vector<Component*> matches;
+    ForEachOfKind<T>(includeInactive, [&matches](Component* c) { matches.push_back(c); });
+    std::sort(matches.begin(), matches.end(), &Scene::Before);
     std::vector<T*> found;
-    for (const auto& object : objects_) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        for (T* c : object->GetComponents<T>()) found.push_back(c);
-    }
+    found.reserve(matches.size());
+    for (Component* c : matches) found.push_back(AsKind<T>(c));
     return found;
 }
 
