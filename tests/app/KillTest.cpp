@@ -11,10 +11,7 @@ namespace {
 using Killed = Executable;
 
 TEST_F(Killed, AKillRightAfterALevelIsCompletedKeepsTheLevel) {
-    const std::string script = Write("complete.jsonl", R"({"call": "GameManager.LevelCompleted"})"
-                                                       "\n"
-                                                       R"({"wait": 600})"
-                                                       "\n");
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/CompleteLevelThenWait.jsonl";
     const std::string data = Data();
     const pid_t game = ::fork();
     ASSERT_GE(game, 0);
