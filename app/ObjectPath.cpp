@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace railguard {
 

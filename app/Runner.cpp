@@ -11,10 +11,9 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "app/Version.h"
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/GlPlatform.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SettingsStore.h"
 
 namespace railguard {
 
@@ -41,7 +40,7 @@ public:
         if (stopSignal) engine.RequestQuit();
     }
     void OnEndOfFrame(engine::Engine& engine) override {
-        if (engine.content() && !engine.content()->ok()) engine.RequestQuit();
+        if (engine.Find<engine::Content>() && !engine.Find<engine::Content>()->ok()) engine.RequestQuit();
     }
 };
 
@@ -60,7 +59,7 @@ int CheckAssets(const std::filesystem::path& root, std::ostream& out, std::ostre
     engine::EngineOptions options;
     options.assetsRoot = root;
     engine::Engine engine(std::move(options));
-    const engine::ContentReport report = engine.content()->CheckAll();
+    const engine::ContentReport report = engine.Find<engine::Content>()->CheckAll();
     if (report.ok()) {
         out << "railguard: the content in " << root.string() << " has no problems\n";
         return kExitOk;
@@ -72,19 +71,24 @@ int CheckAssets(const std::filesystem::path& root, std::ostream& out, std::ostre
 
 // Headless runs draw nothing; --offscreen and --screenshot draw without a
 // window; everything else opens the game window.
-std::unique_ptr<engine::Platform> MakePlatform(const Options& options, bool scripted, std::string& error) {
+std::unique_ptr<engine::Platform> MakePlatform(const Options& options, bool scripted, const Backend& backend,
+                                              std::string& error) {
     const auto [width, height] = options.windowSize;
     if (options.headless) {
         // A run without a limit keeps real time; a script or a limited run goes as fast as it can.
         const bool paced = !options.frames && !options.seconds && !scripted;
         return std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, paced, engine::Vec2{float(width), float(height)});
     }
+    if (!backend.window || !backend.offscreen) {
+        error = "this build draws no picture; run with --headless";
+        return nullptr;
+    }
     if (options.offscreen || options.screenshot) {
-        auto offscreen = engine::OffscreenPlatform::Create(width, height, 1.0 / 60.0, error);
+        auto offscreen = backend.offscreen(width, height, error);
         if (!offscreen) error = "cannot draw the game: " + error;
         return offscreen;
     }
-    auto window = engine::WindowPlatform::Create(width, height, options.fullscreen, error);
+    auto window = backend.window(width, height, options.fullscreen, error);
     if (!window) {
         error +=
             "; run with --headless to play without a picture, or with --screenshot FILE.png --frames N "
@@ -123,7 +127,7 @@ std::filesystem::path ResolveDataDir(const Options& options) {
     return std::filesystem::path(home) / ".local" / "share" / "railguard";
 }
 
-int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, const Backend& backend) {
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.ok()) {
         err << "railguard: " << parsed.error << " (see railguard --help)\n";
@@ -178,7 +182,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
 
     std::string platformError;
-    std::unique_ptr<engine::Platform> platform = MakePlatform(options, script.has_value(), platformError);
+    std::unique_ptr<engine::Platform> platform = MakePlatform(options, script.has_value(), backend, platformError);
     if (!platform) {
         err << "railguard: " << platformError << "\n";
         return kExitFailure;
@@ -190,20 +194,19 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     engineOptions.assetsRoot = contentRoot;
     engineOptions.publisherDelay = options.sdkDelay;
     // Sound is heard only with the window; other runs record what would play.
-    if (!platform->IsHeadless()) {
+    if (!platform->IsHeadless() && backend.devices) {
         std::string audioError;
-        engineOptions.audio = engine::MixerAudioDevice::Open(audioError);
-        if (!engineOptions.audio) err << "railguard: playing without sound: " << audioError << "\n";
-        engineOptions.haptics = std::make_unique<engine::GamepadHaptics>();
+        backend.devices(engineOptions.devices, audioError);
+        if (!audioError.empty()) err << "railguard: playing without sound: " << audioError << "\n";
     }
     engineOptions.platform = std::move(platform);
     engine::Engine engine(std::move(engineOptions));
-    if (!engine.settings().openError().empty()) {
-        err << "railguard: " << engine.settings().openError() << "\n";
+    if (!engine.Get<engine::SettingsStore>().openError().empty()) {
+        err << "railguard: " << engine.Get<engine::SettingsStore>().openError() << "\n";
         return kExitFailure;
     }
     engine::Time::SetTargetFrameRate(60);
-    engine::Content& content = *engine.content();
+    engine::Content& content = *engine.Find<engine::Content>();
     if (!content.ok()) return ContentFailed(err);
     if (content.buildList().empty()) {
         err << "railguard: " << engine::Content::kProjectFile << " lists no scenes\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Backend.h"
 #include "app/Options.h"
 
 namespace railguard {
@@ -28,7 +29,8 @@ std::filesystem::path ResolveDataDir(const Options& options);
 std::filesystem::path FindContentRoot(const Options& options);
 
 // Runs the executable with these arguments (without the program name) and
-// returns its exit code. Messages go to `out` and `err`.
-int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// returns its exit code. Messages go to `out` and `err`. Without a backend only
+// headless runs work.
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, const Backend& backend = {});
 
 }  // namespace railguard

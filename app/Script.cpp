@@ -1,10 +1,11 @@
 #include "app/Script.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
-#include "engine/Automation.h"
-#include "engine/JsonText.h"
-#include "engine/RegularFile.h"
+#include "engine/runtime/Automation.h"
+#include "engine/scene/JsonText.h"
+#include "engine/core/RegularFile.h"
 
 namespace railguard {
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "app/StatePath.h"
-#include "engine/Math.h"
-#include "engine/Reflect.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Reflect.h"
 
 namespace railguard {
 

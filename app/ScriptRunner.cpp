@@ -4,11 +4,11 @@
 
 #include "app/ObjectPath.h"
 #include "app/StateDump.h"
-#include "engine/Automation.h"
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/runtime/Automation.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Input.h"
 
 namespace railguard {
 
@@ -21,8 +21,8 @@ constexpr double kTimeSlack = 1e-9;
 
 ScriptRunner::ScriptRunner(const Script& script, std::ostream& out, std::ostream& err)
     : script_(script), out_(out), err_(err) {
-    if (engine::Engine* engine = engine::Engine::CurrentOrNull(); engine && engine->content()) {
-        scenesSeen_ = engine->content()->scenesLoaded();
+    if (engine::Engine* engine = engine::Engine::CurrentOrNull(); engine && engine->Find<engine::Content>()) {
+        scenesSeen_ = engine->Find<engine::Content>()->scenesLoaded();
     }
 }
 
@@ -37,7 +37,7 @@ int ScriptRunner::pendingLine() const {
 void ScriptRunner::Tick(engine::Engine& engine) {
     if (framesLeft_ > 0) --framesLeft_;
     settling_ = false;
-    if (const engine::Content* content = engine.content(); content && content->scenesLoaded() != scenesSeen_) {
+    if (const engine::Content* content = engine.Find<engine::Content>(); content && content->scenesLoaded() != scenesSeen_) {
         scenesSeen_ = content->scenesLoaded();
         settling_ = true;
     }
@@ -45,7 +45,7 @@ void ScriptRunner::Tick(engine::Engine& engine) {
 
 bool ScriptRunner::Holding(engine::Engine& engine) {
     if (waitUntil_ >= 0.0 && engine.time().time + kTimeSlack >= waitUntil_) waitUntil_ = -1.0;
-    const engine::Content* content = engine.content();
+    const engine::Content* content = engine.Find<engine::Content>();
     return framesLeft_ > 0 || waitUntil_ >= 0.0 || settling_ || (content && content->sceneLoadPending());
 }
 

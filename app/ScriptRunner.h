@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Script.h"
-#include "engine/EngineSystem.h"
+#include "engine/runtime/EngineSystem.h"
 
 namespace railguard {
 

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
+#include <nlohmann/json.hpp>
 
-#include "engine/Automation.h"
+#include "engine/runtime/Automation.h"
 
 namespace railguard {
 

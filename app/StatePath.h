@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 namespace railguard {
 

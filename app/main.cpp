@@ -2,9 +2,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Backend.h"
 #include "app/Runner.h"
+#include "game/GameModule.h"
 
 int main(int argc, char** argv) {
+    RegisterGame();
     std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return railguard::Run(args, std::cout, std::cerr);
+    return railguard::Run(args, std::cout, std::cerr, railguard::DesktopBackend());
 }

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelSpawner.h"
 
@@ -16,7 +16,7 @@ void SpawnLevel2(benchmark::State& state) {
     engine::EngineOptions options;
     options.assetsRoot = RAILGUARD_SOURCE_ASSETS;
     engine::Engine engine(std::move(options));
-    engine::Content& content = *engine.content();
+    engine::Content& content = *engine.Find<engine::Content>();
     LevelData* level = content.Load<LevelData>("data/levels/Level2.json");
     if (!level) {
         state.SkipWithError("data/levels/Level2.json did not load");

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GlPlatform.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RenderList.h"
-#include "engine/Transform.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/backend/GlPlatform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
+#include "engine/scene/Transform.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelSpawner.h"
 
@@ -26,7 +26,7 @@ void AddPart(engine::GameObject& parent, const char* mesh, engine::Vec3 position
 
 // A busy room: the level, 500 zombies of three parts each and 200 projectiles.
 bool BuildBusyScene(engine::Engine& engine, benchmark::State& state) {
-    engine::Content& content = *engine.content();
+    engine::Content& content = *engine.Find<engine::Content>();
     if (!content.LoadSceneNow(1)) {
         state.SkipWithError("the game scene did not load");
         return false;

@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/SettingsStore.h"
+#include "engine/runtime/SettingsStore.h"
 
 namespace {
 

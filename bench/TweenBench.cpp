@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Tween.h"
+#include "engine/runtime/Engine.h"
+#include "engine/anim/Tween.h"
 
 namespace {
 

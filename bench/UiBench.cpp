@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/UiEvents.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Input.h"
+#include "engine/ui/UiEvents.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ engine::EngineOptions GameContent() {
 
 // The game scene with its screens open, a few frames in.
 bool LoadGame(engine::Engine& engine, benchmark::State& state) {
-    if (!engine.content()->LoadSceneNow(1)) {
+    if (!engine.Find<engine::Content>()->LoadSceneNow(1)) {
         state.SkipWithError("the game scene did not load");
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/actors/WeaponData.h"
 
 class Weapon : public engine::DataAsset {

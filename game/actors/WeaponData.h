@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/actors/eWeapon.h"
 
 // What one weapon is. Its combat values arrive with the weapons themselves.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 enum class eWeapon { Gun = 0, Shotgun = 1 };
 ENGINE_ENUM(eWeapon, Gun, Shotgun)

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/core/Pool.h"
 #include "game/core/ePoolItem.h"
 

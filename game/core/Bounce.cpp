@@ -1,6 +1,6 @@
 #include "game/core/Bounce.h"
 
-#include "engine/Time.h"
+#include "engine/runtime/Time.h"
 
 namespace TolvarLibrary::Core::Actions {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Routine.h"
 #include "game/core/TolvarOperation.h"
 
 namespace TolvarLibrary::Core::Actions {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class ComponentExtensions {
 public:

@@ -1,7 +1,7 @@
 #include "game/core/GravityModifier.h"
 
-#include "engine/ConstantForce.h"
-#include "engine/Physics.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/Physics.h"
 
 namespace TolvarLibrary::Tools::Physics {
 

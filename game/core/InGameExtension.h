@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/Scene.h"
 
 class InGameExtension {
 public:

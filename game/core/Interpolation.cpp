@@ -1,6 +1,6 @@
 #include "game/core/Interpolation.h"
 
-#include "engine/Time.h"
+#include "engine/runtime/Time.h"
 
 namespace TolvarLibrary::Core::Actions {
 

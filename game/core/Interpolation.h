@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "game/core/TolvarOperation.h"
 
 namespace TolvarLibrary::Core::Actions {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/core/SerializedDictionary.h"
 
 // One pooled object and whether it may be handed out.

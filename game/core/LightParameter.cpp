@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Time.h"
 
 namespace TolvarLibrary::Tools::Lights {
 

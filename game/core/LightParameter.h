@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 
 namespace TolvarLibrary::Tools::Lights {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Layers.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/runtime/Time.h"
 
 namespace TolvarLibrary::Tools::Physics {
 

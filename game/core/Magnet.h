@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/MagnetItem.h"
 
 namespace TolvarLibrary::Tools::Physics {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace TolvarLibrary::Tools::Physics {
 

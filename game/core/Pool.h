@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/core/ItemPool.h"
 #include "game/core/SerializedDictionary.h"
 #include "game/core/ePoolItem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ContentFile.h"
-#include "engine/Reflect.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/SerializedDictionary.h"
 #include "game/core/ePoolItem.h"
 

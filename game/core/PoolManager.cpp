@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/core/InGameExtension.h"
 
 void PoolManager::OnAwakeEvent() {

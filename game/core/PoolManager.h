@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ContentFile.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Pool.h"
 #include "game/core/PoolDefinition.h"
 #include "game/core/SerializedDictionary.h"

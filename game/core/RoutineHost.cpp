@@ -1,6 +1,6 @@
 #include "game/core/RoutineHost.h"
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace TolvarLibrary::Core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 
 namespace TolvarLibrary::Core {
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 
 // Hashing and equality of dictionary keys: std::hash for enums, numbers and
 // strings; scene objects by their handle.
@@ -174,10 +174,12 @@ private:
 namespace engine {
 
 // {"keys": [...], "values": [...]}, each element read with the codec of its type.
+// Templates, so that only the files that read and write fields need the whole JSON library.
 // A file with errors leaves the dictionary as it was.
 template <class K, class V>
 struct Codec<SerializedDictionary<K, V>> {
-    static void Read(const Json& j, SerializedDictionary<K, V>& v, ReadContext& c) {
+    template <class J, class Context>
+    static void Read(const J& j, SerializedDictionary<K, V>& v, Context& c) {
         if (!j.is_object()) {
             c.Error("expected an object with the lists 'keys' and 'values', got " + DescribeJson(j));
             return;
@@ -201,14 +203,15 @@ struct Codec<SerializedDictionary<K, V>> {
         v.LoadFrom(keys, values);
     }
 
-    static Json Write(const SerializedDictionary<K, V>& v, WriteContext& c) {
-        Json keys = Json::array();
-        Json values = Json::array();
+    template <class J = Json>
+    static J Write(const SerializedDictionary<K, V>& v, WriteContext& c) {
+        J keys = J::array();
+        J values = J::array();
         for (const auto& [key, value] : v) {
             keys.push_back(Codec<K>::Write(key, c));
             values.push_back(Codec<V>::Write(value, c));
         }
-        Json out = Json::object();
+        J out = J::object();
         out[kKeys] = std::move(keys);
         out[kValues] = std::move(values);
         return out;
@@ -218,14 +221,14 @@ private:
     static constexpr const char* kKeys = "keys";
     static constexpr const char* kValues = "values";
 
-    template <class T>
-    static void ReadList(const Json& j, const std::string& name, std::vector<T>& out, ReadContext& c) {
+    template <class T, class J, class Context>
+    static void ReadList(const J& j, const std::string& name, std::vector<T>& out, Context& c) {
         if (!j.contains(name)) {
             c.Error("missing required field '" + name + "'");
             return;
         }
         auto at = c.At(name);
-        const Json& list = j[name];
+        const J& list = j[name];
         if (!list.is_array()) {
             c.Error("expected a list, got " + DescribeJson(list));
             return;

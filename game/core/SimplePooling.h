@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ContentFile.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 
 // A list of inactive copies of one template, kept under this object.
 class SimplePooling : public engine::Component {

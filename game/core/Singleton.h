@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 
 // Marks the scene singletons.
 class ISingelton {
@@ -56,10 +56,10 @@ public:
     bool DontDestroyLoad = false;
     bool m_IsSingletonLogsEnabled = false;
 
-    template <class Self>
-    static void InheritedFields(std::vector<engine::FieldInfo>& fields) {
-        fields.push_back(engine::MakeField<Self>("DontDestroyLoad", &Singleton::DontDestroyLoad));
-        fields.push_back(engine::MakeField<Self>("m_IsSingletonLogsEnabled", &Singleton::m_IsSingletonLogsEnabled));
+    template <class Self, class Visitor>
+    static void InheritedFields(Visitor& fields) {
+        fields.Field("DontDestroyLoad", &Singleton::DontDestroyLoad);
+        fields.Field("m_IsSingletonLogsEnabled", &Singleton::m_IsSingletonLogsEnabled);
     }
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Content.h"
-#include "engine/Reflect.h"
+#include "engine/runtime/Content.h"
+#include "engine/scene/Reflect.h"
 
 // A data asset reached through Instance(): the first loaded asset of type T, or
 // the first one found in the content's data folder.

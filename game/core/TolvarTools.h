@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/Math.h"
-#include "engine/Routine.h"
-#include "engine/Transform.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Transform.h"
 #include "game/core/TolvarOperation.h"
 
 namespace TolvarLibrary::Core {

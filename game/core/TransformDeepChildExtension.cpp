@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 engine::Transform* TransformDeepChildExtension::FindDeepChildBreadth(engine::Transform& aParent,
                                                                      std::string_view aName) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 class TransformDeepChildExtension {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // Groups of pooled objects.
 enum class ePoolItem { Item = 0 };

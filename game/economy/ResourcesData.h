@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // The resources the player collects; its fields arrive with the subsystem that uses them.
 class ResourcesData : public engine::DataAsset {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // The train's upgradeable properties; its fields arrive with the subsystem that uses them.
 class TrainData : public engine::DataAsset {};

@@ -1,6 +1,6 @@
 #include "game/enemies/EnemiesData.h"
 
-#include "engine/StoredSettings.h"
+#include "engine/runtime/StoredSettings.h"
 #include "game/flow/StoredKeys.h"
 
 using engine::StoredSettings;

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ContentFile.h"
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 #include "game/enemies/EnemyColorType.h"
 #include "game/enemies/EnemyData.h"
 #include "game/enemies/EnemyTypeProperties.h"

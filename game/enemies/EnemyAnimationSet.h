@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 
 // The clips that replace "Idle", "Walk", "Run", "Attack", "Hit" and "Death" of the model's animator.
 struct EnemyAnimationSet {

@@ -1,10 +1,13 @@
 // The kill records in the state dump, and a call that counts a kill.
 
+#include "game/enemies/EnemiesModule.h"
+
 #include <optional>
 #include <utility>
+#include <nlohmann/json.hpp>
 
-#include "engine/Automation.h"
-#include "engine/StoredSettings.h"
+#include "engine/runtime/Automation.h"
+#include "engine/runtime/StoredSettings.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/flow/DataManager.h"
 
@@ -35,7 +38,9 @@ std::optional<std::pair<EnemyVariant, EnemyColorType>> KillArguments(const Json&
     return std::pair{*variant, *color};
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterEnemyAutomation() {
     engine::Automation::RegisterSection("kills", KillsSection);
     engine::Automation::RegisterCall(
         "EnemiesData.IncrementKillsByType", "a variant name and a colour name",
@@ -51,7 +56,4 @@ const bool registered = [] {
             const auto [variant, color] = *KillArguments(args);
             (catalogue ? *catalogue : empty).IncrementKillsByType(variant, color);
         });
-    return true;
-}();
-
-}  // namespace
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // Colour variants. Qbit_Blue's lower-case b is part of stored keys.
 enum class EnemyColorType {

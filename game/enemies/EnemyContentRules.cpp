@@ -1,10 +1,12 @@
 // What the enemy catalogue must mean, checked with the rest of the content.
 
+#include "game/enemies/EnemiesModule.h"
+
 #include <map>
 #include <string>
 
-#include "engine/Content.h"
-#include "engine/ContentRules.h"
+#include "engine/runtime/Content.h"
+#include "engine/scene/ContentRules.h"
 #include "game/enemies/EnemiesData.h"
 
 namespace {
@@ -33,9 +35,8 @@ void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
     }
 }
 
-const bool registered = [] {
-    engine::ContentRules::Register("enemy catalogue", CheckCatalogue);
-    return true;
-}();
-
 }  // namespace
+
+void RegisterEnemyContentRules() {
+    engine::ContentRules::Register("enemy catalogue", CheckCatalogue);
+}

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContentFile.h"
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 #include "game/enemies/EnemyAnimationSet.h"
 #include "game/enemies/EnemyDefinition.h"
 #include "game/enemies/EnemyProperties.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/core/Color.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 #include "game/enemies/EnemyColorType.h"
 #include "game/enemies/EnemyLookTypes.h"
 

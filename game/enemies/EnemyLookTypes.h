@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // Whether a colour variant uses the entry's base texture (material) or its own.
 enum class EnemyTextureType { BaseTexture = 0, Custom = 1 };

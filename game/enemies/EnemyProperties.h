@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ContentFile.h"
-#include "engine/Reflect.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/scene/Reflect.h"
 #include "game/enemies/EnemyBehavior.h"
 
 // The behaviour and combat numbers of one variant. Speeds in units per second,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // The twelve kinds of zombie. Their names are part of stored keys and of catalogue entries.
 enum class EnemyVariant {

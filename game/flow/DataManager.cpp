@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/StoredSettings.h"
+#include "engine/runtime/StoredSettings.h"
 #include "game/flow/StoredKeys.h"
 
 namespace {

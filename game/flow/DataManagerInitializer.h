@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/ExecutionOrder.h"
 #include "game/flow/DataManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/flow/DesktopControls.h"
 
-#include "engine/Input.h"
+#include "engine/runtime/Input.h"
 #include "game/flow/FlowActions.h"
 
 void DesktopControls::Update() {

@@ -1,8 +1,11 @@
 // What scripted runs may call on the game flow, and its part of the state dump.
 
-#include <optional>
+#include "game/flow/FlowModule.h"
 
-#include "engine/Automation.h"
+#include <optional>
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Automation.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
 
@@ -17,7 +20,9 @@ std::optional<GameStates> StateArgument(const engine::Json& args) {
     return engine::EnumFromName<GameStates>(args[0].get<std::string>());
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterFlowAutomation() {
     using engine::Automation;
     Automation::RegisterCall("GameManager.StartLevel",
                              std::function<void()>([] { OnManager(&GameManager::StartLevel); }));
@@ -49,7 +54,4 @@ const bool registered = [] {
         if (GameManager::IsInstanceNull()) return engine::Json(nullptr);
         return engine::Json(engine::EnumName(GameManager::Instance()->GameState()));
     });
-    return true;
-}();
-
-}  // namespace
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/SingletonDataAsset.h"
 
 struct GameSettings {};

@@ -1,6 +1,6 @@
 #include "game/flow/GameData.h"
 
-#include "engine/StoredSettings.h"
+#include "engine/runtime/StoredSettings.h"
 #include "game/flow/StoredKeys.h"
 
 using engine::StoredSettings;

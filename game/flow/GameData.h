@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/actors/eWeapon.h"
 
 struct XpPerLevels {

@@ -1,8 +1,8 @@
 #include "game/flow/GameManager.h"
 
-#include "engine/Content.h"
-#include "engine/Publisher.h"
-#include "engine/Time.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Time.h"
+#include "game/flow/Analytics.h"
 #include "game/flow/DataManager.h"
 #include "game/level/LevelManager.h"
 
@@ -35,20 +35,20 @@ void GameManager::SetGameState(GameStates state) {
 void GameManager::StartLevel() {
     SetGameState(GameStates::Playing);
     OnLevelStarted.Raise();
-    if (engine::Publisher* publisher = engine::CurrentPublisher()) publisher->LevelStarted(CurrentLevelIndex());
+    Analytics::LevelStarted(CurrentLevelIndex());
 }
 
 void GameManager::LevelCompleted() {
     SetGameState(GameStates::GameComplete);
     if (GameData* data = DataManager::GetGameData()) data->SetCurrentGameLevel(data->CurrentGameLevel() + 1);
     OnLevelComplete.Raise();
-    if (engine::Publisher* publisher = engine::CurrentPublisher()) publisher->LevelCompleted();
+    Analytics::LevelCompleted();
 }
 
 void GameManager::LevelFailed() {
     SetGameState(GameStates::GameOver);
     OnLevelFailed.Raise();
-    if (engine::Publisher* publisher = engine::CurrentPublisher()) publisher->LevelFailed("Death", "");
+    Analytics::LevelFailed("Death", "");
 }
 
 void GameManager::LoadLevel() { OnLevelLoaded.Raise(); }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/ExecutionOrder.h"
 #include "game/core/Singleton.h"
 #include "game/flow/GameStates.h"
@@ -16,13 +16,13 @@ public:
     static constexpr int kExecutionOrder = ExecutionOrder::GameManager;
 
     // Each starts with one empty handler, so raising never finds them empty.
-    static inline engine::Event<GameStates> OnGameStateChange{[](GameStates) {}};
-    static inline engine::Event<> OnLevelLoaded{[] {}};
-    static inline engine::Event<> OnLevelComplete{[] {}};
-    static inline engine::Event<> OnLevelFailed{[] {}};
-    static inline engine::Event<> OnLevelStarted{[] {}};
-    static inline engine::Event<> OnLevelPaused{[] {}};
-    static inline engine::Event<> OnLevelResume{[] {}};
+    static inline engine::StaticEvent<GameStates> OnGameStateChange{[](GameStates) {}};
+    static inline engine::StaticEvent<> OnLevelLoaded{[] {}};
+    static inline engine::StaticEvent<> OnLevelComplete{[] {}};
+    static inline engine::StaticEvent<> OnLevelFailed{[] {}};
+    static inline engine::StaticEvent<> OnLevelStarted{[] {}};
+    static inline engine::StaticEvent<> OnLevelPaused{[] {}};
+    static inline engine::StaticEvent<> OnLevelResume{[] {}};
 
     // True between a pause and the next resume.
     static inline bool isGamePause = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 enum class GameStates {
     Idle = 0,           // home screen, before a run

@@ -1,6 +1,6 @@
 #include "game/flow/HapticManager.h"
 
-#include "engine/Haptics.h"
+#include "engine/audio/Haptics.h"
 #include "game/flow/StorageManager.h"
 
 void HapticManager::Haptic(HapticPattern pattern) {

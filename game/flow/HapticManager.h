@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Singleton.h"
 
 // The vibration patterns the game asks for.

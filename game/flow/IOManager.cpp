@@ -15,12 +15,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/FileWrite.h"
-#include "engine/JsonText.h"
-#include "engine/Log.h"
-#include "engine/RegularFile.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/FileWrite.h"
+#include "engine/scene/JsonText.h"
+#include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "game/flow/NrbfStringFile.h"
 
 namespace fs = std::filesystem;

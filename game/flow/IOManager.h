@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/BasicSingleton.h"
 #include "game/core/ExecutionOrder.h"
 

@@ -1,7 +1,7 @@
 #include "game/flow/InputManager.h"
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Input.h"
 
 namespace {
 

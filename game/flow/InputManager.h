@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Reflect.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Singleton.h"
 
 // Turns the primary touch (or the mouse) into drag vectors, in screen pixels.

@@ -1,7 +1,7 @@
 #include "game/flow/SceneLoader.h"
 
-#include "engine/Content.h"
-#include "engine/Publisher.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Publisher.h"
 
 void SceneLoader::Awake() {
     engine::Publisher* publisher = engine::CurrentPublisher();

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/SerializedDictionary.h"
 #include "game/core/Singleton.h"
 #include "game/flow/eSounds.h"

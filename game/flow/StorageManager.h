@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Singleton.h"
 
 // The sound and haptics switches, kept in the stored settings (1 on, 0 off).

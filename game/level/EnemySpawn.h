@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/enemies/EnemyColorType.h"
 #include "game/enemies/EnemyType.h"
 #include "game/enemies/EnemyVariant.h"

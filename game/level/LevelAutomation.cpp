@@ -1,7 +1,10 @@
 // What scripted runs may call on the level progression, and its part of the state dump.
 
-#include "engine/Automation.h"
-#include "engine/GameObject.h"
+#include "game/level/LevelModule.h"
+
+#include "engine/runtime/Automation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ReflectFields.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSpawner.h"
 #include "game/level/PathManager.h"
@@ -38,7 +41,9 @@ void OnManager(const std::function<void(LevelManager&)>& operation) {
         operation(*manager);
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterLevelAutomation() {
     using engine::Automation;
     Automation::RegisterSection("level", LevelSection);
     Automation::RegisterCall("LevelManager.SelectPath", std::function<void(int)>([](int index) {
@@ -52,7 +57,4 @@ const bool registered = [] {
                              std::function<void()>([] { OnManager([](LevelManager& m) { m.SelectCenterPath(); }); }));
     Automation::RegisterCall("LevelManager.SelectRightPath",
                              std::function<void()>([] { OnManager([](LevelManager& m) { m.SelectRightPath(); }); }));
-    return true;
-}();
-
-}  // namespace
+}

@@ -1,10 +1,12 @@
 // What level, path and room content must mean, checked with the rest of the content.
 
+#include "game/level/LevelModule.h"
+
 #include <map>
 #include <string>
 
-#include "engine/Content.h"
-#include "engine/ContentRules.h"
+#include "engine/runtime/Content.h"
+#include "engine/scene/ContentRules.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/level/LevelData.h"
 #include "game/level/PathData.h"
@@ -153,12 +155,11 @@ void CheckWaveEnemies(Content& content, ContentReport& report) {
     for (const RoomData* room : content.LoadAll<RoomData>()) check.Check(*room);
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterLevelContentRules() {
     engine::ContentRules::Register("room ids", CheckRoomIds);
     engine::ContentRules::Register("paths", CheckPaths);
     engine::ContentRules::Register("levels", CheckLevels);
     engine::ContentRules::Register("wave enemies", CheckWaveEnemies);
-    return true;
-}();
-
-}  // namespace
+}

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Transform.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"

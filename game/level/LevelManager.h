@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
-#include "engine/PathCurve.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/spline/PathCurve.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/ExecutionOrder.h"
 #include "game/core/Singleton.h"
 #include "game/flow/GameStates.h"
@@ -46,7 +46,7 @@ public:
     engine::Event<NodeType> OnNodeTypeChanged;
     engine::Event<> OnLevelCompleted;  // nothing raises it
     // The player has arrived in a room.
-    static inline engine::Event<> OnPlayerReachRoom;
+    static inline engine::StaticEvent<> OnPlayerReachRoom;
 
     // The level a run plays, from the saved count of completed levels: the
     // first run plays Level1, every run after a completed level Level2.

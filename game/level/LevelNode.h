@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/level/NodeType.h"
 #include "game/level/PathData.h"
 #include "game/level/RoomData.h"

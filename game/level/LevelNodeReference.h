@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
 #include "game/level/LevelNode.h"
 
 // Put on every spawned node object: the node's record, and copies of its id, name and type to show.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/level/NodeType.h"
 
 // Where the player stands in the level. A new one starts reset.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/Content.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
+#include "engine/runtime/Content.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "game/level/LevelNodeReference.h"
 #include "game/level/NodeConfigurator.h"
 #include "game/level/PathManager.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Content.h"
-#include "engine/GameObject.h"
-#include "engine/PathCurve.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
+#include "engine/runtime/Content.h"
+#include "engine/scene/GameObject.h"
+#include "engine/spline/PathCurve.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "game/level/PathData.h"
 #include "game/level/PathManager.h"
 #include "game/level/RoomController.h"

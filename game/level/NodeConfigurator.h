@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ContentFile.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 #include "game/level/LevelNode.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 enum class NodeType {
     PathChoice = 0,  // the player picks one of the node's paths

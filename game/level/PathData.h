@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 #include "game/level/RoomData.h"
 
 // A row of rooms the player can choose at a path-choice node.

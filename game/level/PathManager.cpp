@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/BezierPath.h"
-#include "engine/GameObject.h"
-#include "engine/MaterialInstance.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
+#include "engine/core/BezierPath.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/MaterialInstance.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/ContentFile.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/PathCurve.h"
-#include "engine/PathDecorator.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/spline/PathCurve.h"
+#include "engine/spline/PathDecorator.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 
 namespace engine {
 class MaterialInstance;

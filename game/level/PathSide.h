@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // Where a path lies on screen at a path-choice node.
 enum class PathSide { Left = 0, Centre = 1, Right = 2 };

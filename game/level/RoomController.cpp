@@ -1,6 +1,6 @@
 #include "game/level/RoomController.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/flow/DataManager.h"
 #include "game/level/RoomData.h"
 #include "game/level/RoomDefinition.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 
 class RoomData;
 

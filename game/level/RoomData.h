@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 #include "game/actors/eWeapon.h"
 #include "game/level/RoomType.h"
 #include "game/level/WaveData.h"

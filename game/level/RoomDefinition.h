@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 #include "game/level/RoomIdentity.h"
 
 // Room type names and icons, one identity per type.

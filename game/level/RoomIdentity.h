@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 #include "game/level/RoomType.h"
 
 // The display name and icon of one room type.

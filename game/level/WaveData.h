@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/level/EnemySpawn.h"
 #include "game/level/eDifficulty.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // The perk catalogue; its fields arrive with the subsystem that uses them.
 class PerksData : public engine::DataAsset {};

@@ -1,6 +1,6 @@
 #include "game/ui/FlowButton.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/flow/FlowActions.h"
 #include "game/ui/HudButton.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/HudBase.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/HudVisibility.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
-#include "engine/Ui.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Ui.h"
 #include "game/flow/GameStates.h"
 #include "game/ui/eHud.h"
 

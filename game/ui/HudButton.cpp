@@ -1,6 +1,6 @@
 #include "game/ui/HudButton.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/HudVisibility.h"
 #include "game/ui/UIManager.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Delegate.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
-#include "engine/Ui.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Ui.h"
 #include "game/flow/GameStates.h"
 #include "game/ui/eHud.h"
 #include "game/ui/eScreen.h"

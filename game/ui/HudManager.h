@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Singleton.h"
 #include "game/flow/GameStates.h"
 #include "game/ui/HudBase.h"

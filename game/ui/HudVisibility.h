@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 
 // Shows or hides a display element through its canvas group: seen, pressable
 // and blocking input, or none of these.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/ui/ScreenBehaviour.h"
 #include "game/ui/eScreen.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
 #include "game/flow/eSounds.h"
 #include "game/ui/ScreenEffectOptions.h"
 #include "game/ui/ScreenParameters.h"
@@ -43,22 +43,22 @@ public:
     engine::CanvasGroup& MainCanvasGroup();
     bool IsOpen() const;
 
-    template <class Self>
-    static void InheritedFields(std::vector<engine::FieldInfo>& fields) {
+    template <class Self, class Visitor>
+    static void InheritedFields(Visitor& fields) {
         using B = ScreenBehaviour;
-        fields.push_back(engine::MakeField<Self>("m_Screen", &B::m_Screen));
-        fields.push_back(engine::MakeField<Self>("m_OpenEffects", &B::m_OpenEffects));
-        fields.push_back(engine::MakeField<Self>("m_CloseEffects", &B::m_CloseEffects));
-        fields.push_back(engine::MakeField<Self>("m_pauseGame", &B::m_pauseGame));
-        fields.push_back(engine::MakeField<Self>("m_Fading", &B::m_Fading));
-        fields.push_back(engine::MakeField<Self>("m_FadeDuration", &B::m_FadeDuration));
-        fields.push_back(engine::MakeField<Self>("m_Bouncing", &B::m_Bouncing));
-        fields.push_back(engine::MakeField<Self>("m_Bounce", &B::m_Bounce));
-        fields.push_back(engine::MakeField<Self>("m_BounceDuration", &B::m_BounceDuration));
-        fields.push_back(engine::MakeField<Self>("m_hasDifferentOpenSound", &B::m_hasDifferentOpenSound));
-        fields.push_back(engine::MakeField<Self>("m_OpenSound", &B::m_OpenSound));
-        fields.push_back(engine::MakeField<Self>("m_hasDifferentCloseSound", &B::m_hasDifferentCloseSound));
-        fields.push_back(engine::MakeField<Self>("m_CloseSound", &B::m_CloseSound));
+        fields.Field("m_Screen", &B::m_Screen);
+        fields.Field("m_OpenEffects", &B::m_OpenEffects);
+        fields.Field("m_CloseEffects", &B::m_CloseEffects);
+        fields.Field("m_pauseGame", &B::m_pauseGame);
+        fields.Field("m_Fading", &B::m_Fading);
+        fields.Field("m_FadeDuration", &B::m_FadeDuration);
+        fields.Field("m_Bouncing", &B::m_Bouncing);
+        fields.Field("m_Bounce", &B::m_Bounce);
+        fields.Field("m_BounceDuration", &B::m_BounceDuration);
+        fields.Field("m_hasDifferentOpenSound", &B::m_hasDifferentOpenSound);
+        fields.Field("m_OpenSound", &B::m_OpenSound);
+        fields.Field("m_hasDifferentCloseSound", &B::m_hasDifferentCloseSound);
+        fields.Field("m_CloseSound", &B::m_CloseSound);
     }
 
 protected:

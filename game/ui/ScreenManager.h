@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Singleton.h"
 #include "game/flow/GameStates.h"
 #include "game/ui/ScreenBase.h"

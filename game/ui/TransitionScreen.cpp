@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <any>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Time.h"
 
 namespace {
 

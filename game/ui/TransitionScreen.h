@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Easing.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Reflect.h"
-#include "engine/Routine.h"
-#include "engine/Ui.h"
+#include "engine/anim/Easing.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Ui.h"
 #include "game/ui/ScreenBase.h"
 
 // The full-screen fade between rooms: fade in, hold, fade out, with an event
@@ -14,9 +14,9 @@ class TransitionScreen : public ScreenBase {
 public:
     enum class TransitionState { Idle = 0, FadingIn = 1, Holding = 2, FadingOut = 3 };
 
-    static inline engine::Event<> OnFadeInComplete{[] {}};
-    static inline engine::Event<> OnHoldDurationComplete{[] {}};
-    static inline engine::Event<> OnTransitionComplete{[] {}};
+    static inline engine::StaticEvent<> OnFadeInComplete{[] {}};
+    static inline engine::StaticEvent<> OnHoldDurationComplete{[] {}};
+    static inline engine::StaticEvent<> OnTransitionComplete{[] {}};
 
     engine::Ref<engine::UiImage> transitionImage;  // empty: the image on this object
     float defaultFadeInDuration = 1.0f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/ui/ScreenBaseGameState.h"
 
 // The travelling screen: while open, each arrival in a room opens the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/ExecutionOrder.h"
 #include "game/core/Singleton.h"
 #include "game/flow/GameStates.h"

@@ -1,8 +1,11 @@
 // What scripted runs may call on the screens, and their part of the state dump.
 
-#include <optional>
+#include "game/ui/UiModule.h"
 
-#include "engine/Automation.h"
+#include <optional>
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Automation.h"
 #include "game/ui/HudManager.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TransitionScreen.h"
@@ -55,7 +58,9 @@ engine::Json UiSection() {
     return section;
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterUiAutomation() {
     using engine::Automation;
     Automation::RegisterCall(
         "UIManager.ShowScreen", "an overlay screen name", TakesOne(&ScreenArgument),
@@ -70,7 +75,4 @@ const bool registered = [] {
     Automation::RegisterCall("UIManager.HideHUD", "a display element name", TakesOne(&HudArgument),
                              [](const engine::Json& args) { UIManager::Instance()->HideHUD(*HudArgument(args)); });
     Automation::RegisterSection("ui", UiSection);
-    return true;
-}();
-
-}  // namespace
+}

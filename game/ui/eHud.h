@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // The always-present display elements that can be shown and hidden.
 enum class eHud {

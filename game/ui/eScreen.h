@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 // The overlay screens, opened on request.
 enum class eScreen { None = 0, Transition = 1, PerkSelectionScreen = 2 };

@@ -4,12 +4,12 @@
 
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
-#include "engine/Automation.h"
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Automation.h"
+#include "engine/scene/Component.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/SettingsStore.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST(ScriptRunner, JoystickHoldsAndKeysPressForOneFrame) {
 
 TEST(ScriptRunner, ExpectReportsThePathTheValueAndWhatItFound) {
     engine::Engine engine;
-    engine.settings().SetInt("Coins", 7);
+    engine.Get<engine::SettingsStore>().SetInt("Coins", 7);
     struct Case {
         const char* line;
         const char* message;
@@ -144,8 +144,8 @@ TEST(ScriptRunner, ExpectReportsThePathTheValueAndWhatItFound) {
 
 TEST(ScriptRunner, DumpToTheStandardOutputIsTheWholeState) {
     engine::Engine engine;
-    engine.settings().SetFloat("Speed", 0.25f);
-    engine.settings().SetString("Name", "Rail");
+    engine.Get<engine::SettingsStore>().SetFloat("Speed", 0.25f);
+    engine.Get<engine::SettingsStore>().SetString("Name", "Rail");
     const Played played = Play(engine, R"({"dump": "-"})");
     const engine::Json dump = engine::Json::parse(played.out.str());
     EXPECT_EQ(dump["store"]["Speed"], 0.25);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <nlohmann/json.hpp>
 
-#include "engine/Audio.h"
-#include "engine/Automation.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Haptics.h"
+#include "engine/audio/Audio.h"
+#include "engine/runtime/Automation.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/audio/Haptics.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Listening {
         engine::EngineOptions options;
         auto heard = std::make_unique<HeardDevice>();
         device = heard.get();
-        options.audio = std::move(heard);
+        options.devices.push_back(std::move(heard));
         return options;
     }()};
 };
@@ -61,7 +62,7 @@ TEST(Audio, TheStateDumpListsTheLastSecondsSoundsAndTheHistoryStaysShort) {
     ASSERT_EQ(audio.size(), 1u);
     EXPECT_EQ(audio[0]["clip"], "sounds/New.wav");
     for (int i = 0; i < 100; ++i) source.PlayOneShot(engine::AudioClip("sounds/Many.wav"));
-    EXPECT_EQ(engine.audio().history().size(), engine::AudioDevice::kHistory);
+    EXPECT_EQ(engine.Get<engine::AudioDevice>().history().size(), engine::AudioDevice::kHistory);
 }
 
 TEST(Haptics, PatternsAreRecordedWithWhetherAGamepadMayRumble) {
@@ -70,8 +71,8 @@ TEST(Haptics, PatternsAreRecordedWithWhetherAGamepadMayRumble) {
     engine::Haptics::Play("");
     engine.RunFrames(70);
     engine::Haptics::Play("Success");
-    ASSERT_EQ(engine.haptics().history().size(), 2u);
-    EXPECT_FALSE(engine.haptics().history()[0].gamepadAllowed);
+    ASSERT_EQ(engine.Get<engine::HapticsDevice>().history().size(), 2u);
+    EXPECT_FALSE(engine.Get<engine::HapticsDevice>().history()[0].gamepadAllowed);
     const engine::Json haptics = engine::Automation::Dump()["haptics"];
     ASSERT_EQ(haptics.size(), 1u) << "only the last second's patterns";
     EXPECT_EQ(haptics[0]["pattern"], "Success");

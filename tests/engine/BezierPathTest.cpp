@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/BezierPath.h"
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PathCurve.h"
-#include "engine/PathDecorator.h"
-#include "engine/Transform.h"
+#include "engine/core/BezierPath.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/spline/PathCurve.h"
+#include "engine/spline/PathDecorator.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/VectorExpect.h"
 
 namespace {
@@ -135,7 +135,7 @@ TEST(PathDecorator, LaysPiecesAlongThePathAndAgainWhenItChanges) {
     auto& object = engine.scene().CreateObject("Left Path");
     auto& curve = object.AddComponent<engine::PathCurve>();
     auto& decorator = object.AddComponent<engine::PathDecorator>();
-    decorator.pieceTemplate = engine.content()->LoadTemplate("templates/Piece.json");
+    decorator.pieceTemplate = engine.Find<engine::Content>()->LoadTemplate("templates/Piece.json");
     decorator.spacing = 2.0f;
     ASSERT_TRUE(decorator.pieceTemplate);
     ASSERT_NE(decorator.Holder(), nullptr);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Button.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

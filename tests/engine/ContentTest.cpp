@@ -6,16 +6,19 @@
 #include <string_view>
 #include <sys/stat.h>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/Layers.h"
-#include "engine/Log.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ReflectFields.h"
 #include "tests/engine/ContentTestTypes.h"
 
 using namespace content_test;
 using ::testing::ElementsAre;
 
 namespace {
+
+const bool registered = (engine::RegisterTypes<TestConfig, Marker, Everything, HookEarly, HookLate>(), true);
 
 engine::EngineOptions WithContent(const std::filesystem::path& root) {
     engine::EngineOptions options;
@@ -29,7 +32,7 @@ class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override { HookLog::journal.clear(); }
     engine::Engine engine{WithContent(kFixture)};
-    engine::Content& content = *engine.content();
+    engine::Content& content = *engine.Find<engine::Content>();
 };
 
 TEST_F(ContentTest, TheFixtureIsClean) {
@@ -225,7 +228,7 @@ TEST_P(BadContent, IsReportedWithItsFilePathAndProblem) {
     {
         engine::LogCapture quiet;
         engine::Engine engine(WithContent(root));
-        for (const auto& e : engine.content()->CheckAll().errors) messages.push_back(e.ToString());
+        for (const auto& e : engine.Find<engine::Content>()->CheckAll().errors) messages.push_back(e.ToString());
     }
     EXPECT_THAT(messages, ::testing::Contains(std::string(c.expected)));
     std::filesystem::remove_all(root);
@@ -318,7 +321,7 @@ TEST(BadContentReport, APipeOrAFolderWhereAFileShouldBeIsRefusedWithoutWaiting) 
     {
         engine::LogCapture quiet;
         engine::Engine engine(WithContent(root));
-        for (const auto& e : engine.content()->CheckAll().errors) messages.push_back(e.ToString());
+        for (const auto& e : engine.Find<engine::Content>()->CheckAll().errors) messages.push_back(e.ToString());
     }
     EXPECT_THAT(messages, ::testing::Contains("templates/Pipe.json: /: cannot read the file: it is a FIFO"));
     EXPECT_THAT(messages, ::testing::Contains("templates/Folder.json: /: cannot read the file: it is a folder"));
@@ -336,7 +339,7 @@ TEST(BadContentReport, CheckingReportsEveryProblemNotOnlyTheFirst) {
     {
         engine::LogCapture log;
         engine::Engine engine(WithContent(root));
-        count = engine.content()->CheckAll().errors.size();
+        count = engine.Find<engine::Content>()->CheckAll().errors.size();
         EXPECT_EQ(log.Count(engine::LogLevel::Error), count) << "each problem is logged once";
     }
     EXPECT_EQ(count, 4u);  // the missing scene, two fields of A, the type of B

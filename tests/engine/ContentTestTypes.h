@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/ContentFile.h"
-#include "engine/Media.h"
-#include "engine/Reflect.h"
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
 
 namespace content_test {
 

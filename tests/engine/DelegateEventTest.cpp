@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Event.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/Event.h"
 
 using ::testing::ElementsAre;
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Easing.h"
-#include "engine/Engine.h"
+#include "engine/anim/Easing.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ReflectFields.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ public:
     AnimationCurve curve;
 };
 ENGINE_COMPONENT(CurveHolder, curve)
+const bool registered = (engine::RegisterTypes<CurveHolder>(), true);
 
 TEST(AnimationCurve, ContentSetsACurveFieldAsAListOfKeys) {
     engine::Engine engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Layers.h"
+#include "engine/scene/Layers.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/LayoutElement.h"
-#include "engine/LayoutRebuilder.h"
-#include "engine/LinearLayoutGroup.h"
-#include "engine/Platform.h"
-#include "engine/Ui.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/runtime/Platform.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 

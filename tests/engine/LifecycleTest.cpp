@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Ref.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/Ref.h"
 
 using engine::Engine;
 using engine::GameObject;

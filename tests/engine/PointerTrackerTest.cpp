@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PointerTracker.h"
+#include "engine/runtime/PointerTracker.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Publisher.h"
-#include "engine/Reflect.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Publisher.h"
+#include "engine/scene/ReflectFields.h"
 
 namespace fs = std::filesystem;
 
@@ -54,12 +54,12 @@ TEST_F(PublisherTest, WithoutADelayItIsReadyAtOnce) {
         engine::EngineOptions options;
         options.publisherDelay = delay;
         engine::Engine engine(std::move(options));
-        EXPECT_TRUE(engine.publisher().IsReady());
+        EXPECT_TRUE(engine.Get<engine::Publisher>().IsReady());
         // Listeners that subscribe before the first frame still hear it, once.
         int heard = 0;
-        engine.publisher().OnReady += [&heard] { ++heard; };
+        engine.Get<engine::Publisher>().OnReady += [&heard] { ++heard; };
         engine.RunFrames(5);
-        EXPECT_TRUE(engine.publisher().IsReady());
+        EXPECT_TRUE(engine.Get<engine::Publisher>().IsReady());
         EXPECT_EQ(heard, 1);
     }
 }
@@ -85,7 +85,7 @@ TEST_F(PublisherTest, WithADelayItTurnsReadyOnceAfterThatMuchRealTime) {
         if (k.frameTime != 1.0 / 60.0) options.platform = std::make_unique<engine::HeadlessPlatform>(k.frameTime);
         engine::Engine engine(std::move(options));
         engine.time().scale = k.timeScale;
-        engine::Publisher& publisher = engine.publisher();
+        engine::Publisher& publisher = engine.Get<engine::Publisher>();
         int raised = 0;
         publisher.OnReady += [&raised] { ++raised; };
         EXPECT_FALSE(publisher.IsReady());
@@ -103,14 +103,14 @@ TEST_F(PublisherTest, WithADelayItTurnsReadyOnceAfterThatMuchRealTime) {
 
 TEST_F(PublisherTest, EachReportAppendsOneJsonLine) {
     engine::Engine engine(InFolder());
-    engine::Publisher& publisher = engine.publisher();
-    publisher.LevelStarted(3);
+    engine::Publisher& publisher = engine.Get<engine::Publisher>();
+    publisher.Report("level_started", {{"level", 3}});
     EXPECT_EQ(ReadLines(ReportFile()).size(), 1u);
-    publisher.LevelCompleted();
+    publisher.Report("level_completed");
     EXPECT_EQ(ReadLines(ReportFile()).size(), 2u);
-    publisher.LevelFailed("Death", "fell off the train");
+    publisher.Report("level_failed", {{"reason", "Death"}, {"detail", "fell off the train"}});
     EXPECT_EQ(ReadLines(ReportFile()).size(), 3u);
-    publisher.Checkpoint("room 2 cleared");
+    publisher.Report("checkpoint", {{"text", "room 2 cleared"}});
 
     const std::vector<std::string> lines = ReadLines(ReportFile());
     EXPECT_EQ(lines, publisher.reports());
@@ -129,12 +129,12 @@ TEST_F(PublisherTest, EachReportAppendsOneJsonLine) {
 TEST_F(PublisherTest, ALaterRunAddsToTheReportsOfTheEarlierOne) {
     {
         engine::Engine engine(InFolder());
-        engine.publisher().LevelStarted(1);
-        engine.publisher().Checkpoint("first run");
+        engine.Get<engine::Publisher>().Report("level_started", {{"level", 1}});
+        engine.Get<engine::Publisher>().Report("checkpoint", {{"text", "first run"}});
     }
     {
         engine::Engine engine(InFolder());
-        engine.publisher().LevelFailed("Death", "");
+        engine.Get<engine::Publisher>().Report("level_failed", {{"reason", "Death"}, {"detail", ""}});
     }
     const std::vector<engine::Json> reports = Parse(ReadLines(ReportFile()));
     ASSERT_EQ(reports.size(), 3u);
@@ -155,9 +155,9 @@ TEST_F(PublisherTest, WithoutADataFolderReportsStayInMemory) {
     {
         const WorkingFolder inside(folder);
         engine::Engine engine;
-        engine.publisher().LevelStarted(2);
-        engine.publisher().Checkpoint("in memory");
-        const std::vector<engine::Json> reports = Parse(engine.publisher().reports());
+        engine.Get<engine::Publisher>().Report("level_started", {{"level", 2}});
+        engine.Get<engine::Publisher>().Report("checkpoint", {{"text", "in memory"}});
+        const std::vector<engine::Json> reports = Parse(engine.Get<engine::Publisher>().reports());
         ASSERT_EQ(reports.size(), 2u);
         EXPECT_EQ(reports[0]["event"], "level_started");
         EXPECT_EQ(reports[0]["level"], 2);

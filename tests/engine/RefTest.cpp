@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Ref.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/Ref.h"
 
 namespace {
 

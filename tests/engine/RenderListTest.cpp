@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/MaterialAsset.h"
-#include "engine/Mesh.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RenderList.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class RenderListTest : public ::testing::Test {
 protected:
     RenderListTest() : engine(Options()) {
         engine.scene().CreateObject("Camera").AddComponent<engine::Camera>();
-        glow = engine.content()->Load<engine::MaterialAsset>("data/Glow.json");
+        glow = engine.Find<engine::Content>()->Load<engine::MaterialAsset>("data/Glow.json");
     }
     static engine::EngineOptions Options() {
         engine::EngineOptions options;

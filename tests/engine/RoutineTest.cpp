@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 using engine::Engine;
 using engine::Routine;

@@ -15,8 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/SettingsStore.h"
 #include "tests/support/StoredOnDisk.h"
 
 namespace fs = std::filesystem;

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Slider.h"
-#include "engine/Ui.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Input.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 

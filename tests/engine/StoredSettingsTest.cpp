@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/StoredSettings.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/StoredSettings.h"
 #include "tests/support/StoredOnDisk.h"
 
 namespace {

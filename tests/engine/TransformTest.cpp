@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 using engine::Quat;
 using engine::Vec3;

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Tween.h"
-#include "engine/TweenSystem.h"
-#include "engine/Ui.h"
+#include "engine/runtime/Engine.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ TEST_F(TweenTest, CallbacksMayKillCompleteAndMakeTweensSafely) {
     EXPECT_NEAR(d, 2.0f, 1e-4f) << "killed in frame 2, after its own update";
     EXPECT_EQ(e, 30.0f) << "made in frame 2, runs frames 3 to 32";
     EXPECT_THAT(events, ElementsAre("c@2", "b@8"));
-    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+    EXPECT_EQ(engine.Get<engine::TweenSystem>().activeCount(), 0u);
 }
 
 TEST_F(TweenTest, ATweenEndsSilentlyWhenItsTargetIsDestroyed) {
@@ -270,7 +271,7 @@ TEST_F(TweenTest, ATweenEndsSilentlyWhenItsTargetIsDestroyed) {
     engine.RunFrames(60);
     EXPECT_THAT(events, ElementsAre("bystander@60"));
     EXPECT_EQ(other.transform().position(), Vec3(5.0f));
-    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+    EXPECT_EQ(engine.Get<engine::TweenSystem>().activeCount(), 0u);
 }
 
 TEST_F(TweenTest, KillTweensOfKillsOnlyThatTargetsTweens) {
@@ -410,7 +411,7 @@ TEST_F(TweenTest, ASequencePlaysItsStepsInOrderWithCallbacksOnTheirFrame) {
     EXPECT_THAT(events, ElementsAre("faded@30", "callback@45", "moved@75", "sequence@75"));
     EXPECT_EQ(mover.position(), Vec3(3.0f, 0.0f, 0.0f));
     EXPECT_FALSE(sequence.IsActive());
-    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+    EXPECT_EQ(engine.Get<engine::TweenSystem>().activeCount(), 0u);
 }
 
 TEST_F(TweenTest, AJoinedStepRunsWithTheStepBeforeIt) {
@@ -458,7 +459,7 @@ TEST_F(TweenTest, KillingASequenceKillsItsSteps) {
     EXPECT_NEAR(a, 10.0f, 1e-4f);
     EXPECT_EQ(b, 0.0f);
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+    EXPECT_EQ(engine.Get<engine::TweenSystem>().activeCount(), 0u);
 }
 
 TEST_F(TweenTest, CompletingASequencePlaysEveryStepToItsEndInOrder) {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Ui.h"
-#include "engine/UiEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/runtime/Input.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiEvents.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Font.h"
-#include "engine/GameObject.h"
-#include "engine/RenderList.h"
-#include "engine/Transform.h"
-#include "engine/Ui.h"
+#include "engine/runtime/Engine.h"
+#include "engine/render/Font.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/RenderList.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 

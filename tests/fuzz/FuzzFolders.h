@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace fuzz {
 

@@ -1,10 +1,10 @@
 // An asset save from outside: the stream record reader, then IOManager's load
 // into a level, whose fields nest records and name other assets.
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "game/flow/IOManager.h"
 #include "game/level/LevelData.h"
 #include "tests/fuzz/FuzzFolders.h"

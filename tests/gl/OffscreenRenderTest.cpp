@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GlPlatform.h"
-#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/backend/GlPlatform.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SettingsStore.h"
 
 namespace testsupport {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ConstantForce.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/runtime/Engine.h"
+#include "engine/physics/Physics.h"
 #include "game/core/GravityModifier.h"
 #include "tests/support/VectorExpect.h"
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/Log.h"
 #include "game/core/LightParameter.h"
 
 namespace {

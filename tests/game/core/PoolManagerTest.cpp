@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/Log.h"
 #include "game/core/PoolManager.h"
 #include "tests/game/core/PoolProbe.h"
 
@@ -27,7 +27,7 @@ std::vector<engine::GameObject*> Children(const engine::GameObject& object) {
 class PoolManagerTest : public ::testing::Test {
 protected:
     engine::Engine engine{WithPools()};
-    engine::Content& content = *engine.content();
+    engine::Content& content = *engine.Find<engine::Content>();
     engine::TemplateRef coin = content.LoadTemplate("templates/Coin.json");
 
     // A manager whose fields are set before it wakes, as content would set them.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectFields.h"
 
 // Counts its hooks; the pool fixtures put one on every copy.
 class PoolProbe : public engine::Component {
@@ -14,3 +15,4 @@ protected:
     void OnEnable() override { ++enables; }
 };
 ENGINE_COMPONENT(PoolProbe)
+inline const bool kPoolProbeRegistered = (engine::RegisterTypes<PoolProbe>(), true);

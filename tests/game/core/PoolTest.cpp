@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/AbstactPoolManager.h"
 #include "game/core/Pool.h"
 

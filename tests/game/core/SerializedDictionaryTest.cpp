@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Reflect.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectFields.h"
 #include "game/core/SerializedDictionary.h"
 #include "game/core/ePoolItem.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Random.h"
 #include "game/core/InGameExtension.h"
 
 namespace {

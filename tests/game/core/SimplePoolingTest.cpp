@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/SimplePooling.h"
 #include "tests/game/core/PoolProbe.h"
 
@@ -20,7 +20,7 @@ engine::EngineOptions WithPools() {
 class SimplePoolingTest : public ::testing::Test {
 protected:
     engine::Engine engine{WithPools()};
-    engine::Content& content = *engine.content();
+    engine::Content& content = *engine.Find<engine::Content>();
 
     // A pooler that made nothing when enabled, then holds `count` copies of the coin.
     SimplePooling& MakePooler(int count) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ReflectFields.h"
 #include "game/core/SingletonDataAsset.h"
 
 namespace {
@@ -11,9 +12,9 @@ public:
     float volume = 1.0f;
 };
 
-}  // namespace
 ENGINE_ASSET(TestSettings, volume)
-namespace {
+
+const bool registered = (engine::RegisterTypes<TestSettings>(), true);
 
 engine::EngineOptions WithContent(const char* folder) {
     engine::EngineOptions options;
@@ -32,7 +33,7 @@ TEST(SingletonDataAsset, TakesTheFirstAssetOfItsTypeFromTheDataFolder) {
 
 TEST(SingletonDataAsset, PrefersAnAssetAlreadyLoaded) {
     engine::Engine engine(WithContent("singletons"));
-    auto* b = engine.content()->Load<TestSettings>("data/settings/B.json");
+    auto* b = engine.Find<engine::Content>()->Load<TestSettings>("data/settings/B.json");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(TestSettings::Instance(), b);
 }

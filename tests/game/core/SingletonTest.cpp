@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ReflectFields.h"
 #include "game/core/BasicSingleton.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/RoutineHost.h"
@@ -20,9 +21,9 @@ protected:
     }
 };
 
-}  // namespace
 ENGINE_COMPONENT(TestManager)
-namespace {
+
+const bool registered = (engine::RegisterTypes<TestManager>(), true);
 
 TEST(Singleton, TheSecondCopyDestroysItsWholeObjectAndNeverRunsOnAwakeEvent) {
     engine::Engine engine;

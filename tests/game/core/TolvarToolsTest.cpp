@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "game/core/Bounce.h"
 #include "game/core/Easing.h"
 #include "game/core/RoutineHost.h"

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/ContentFile.h"
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/scene/ContentFile.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SettingsStore.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyProperties.h"
 #include "tests/support/StoredOnDisk.h"
@@ -237,7 +237,7 @@ TEST(EnemiesData, AKillCountsForTheColourAndTheVariantAndIsSavedAtOnce) {
     const fs::path folder = FreshFolder();
     {
         engine::Engine engine(StoredIn(folder));
-        engine.settings().SetInt("Kills_Boss", 3);
+        engine.Get<engine::SettingsStore>().SetInt("Kills_Boss", 3);
         EnemiesData catalogue;  // counting needs no entries
         const int before = catalogue.TotalKillsAllTypes();
         EXPECT_EQ(before, 3);
@@ -255,7 +255,7 @@ TEST(EnemiesData, AKillCountsForTheColourAndTheVariantAndIsSavedAtOnce) {
         EXPECT_EQ(catalogue.GetTotalKillsByEnemyByType(V::Zombie_Acid, C::QBit_Purple), 0);
         EXPECT_EQ(catalogue.GetTotalKillsByEnemy(V::Zombie_Acid), 2);
         EXPECT_EQ(catalogue.TotalKillsAllTypes(), before + 2);
-        EXPECT_EQ(engine.settings().values().size(), 3u) << "no other key is written";
+        EXPECT_EQ(engine.Get<engine::SettingsStore>().values().size(), 3u) << "no other key is written";
     }
     fs::remove_all(folder);
 }
@@ -264,8 +264,8 @@ TEST(EnemiesData, IncrementKillsCountsOnlyTheVariantAndIsSavedAtOnce) {
     const fs::path folder = FreshFolder();
     {
         engine::Engine engine(StoredIn(folder));
-        engine.settings().SetInt("Kills_Zombie_Leaper", 6);
-        engine.settings().Flush();
+        engine.Get<engine::SettingsStore>().SetInt("Kills_Zombie_Leaper", 6);
+        engine.Get<engine::SettingsStore>().Flush();
         EnemiesData catalogue;
         catalogue.IncrementKills(V::Zombie_Leaper);
         EXPECT_EQ(OnDisk(folder), (Values{{"Kills_Zombie_Leaper", 7}}));
@@ -276,9 +276,9 @@ TEST(EnemiesData, IncrementKillsCountsOnlyTheVariantAndIsSavedAtOnce) {
 
 TEST(EnemiesData, EnemyKillsListsEveryVariant) {
     engine::Engine engine;
-    engine.settings().SetInt("Kills_Zombie_Brute", 4);
-    engine.settings().SetInt("Kills_Boss", 1);
-    engine.settings().SetInt("ColorKills_Zombie_Basic_Type1", 9);
+    engine.Get<engine::SettingsStore>().SetInt("Kills_Zombie_Brute", 4);
+    engine.Get<engine::SettingsStore>().SetInt("Kills_Boss", 1);
+    engine.Get<engine::SettingsStore>().SetInt("ColorKills_Zombie_Basic_Type1", 9);
     const EnemiesData empty;
     const auto full = Catalogue();
     for (const EnemiesData* catalogue : std::vector<const EnemiesData*>{&empty, full.get()}) {
@@ -296,10 +296,10 @@ TEST(EnemiesData, EnemyKillsListsEveryVariant) {
 
 TEST(EnemiesData, EnemyKillsByTypeHasEveryColourVariantOfTheCatalogue) {
     engine::Engine engine;
-    engine.settings().SetInt("ColorKills_Zombie_Brute_Gold", 7);
-    engine.settings().SetInt("ColorKills_Zombie_Brute_Type1", 2);
-    engine.settings().SetInt("ColorKills_Zombie_Brute_Diamond", 5);  // no such colour variant
-    engine.settings().SetInt("ColorKills_Zombie_Acid_Gold", 8);      // no such entry
+    engine.Get<engine::SettingsStore>().SetInt("ColorKills_Zombie_Brute_Gold", 7);
+    engine.Get<engine::SettingsStore>().SetInt("ColorKills_Zombie_Brute_Type1", 2);
+    engine.Get<engine::SettingsStore>().SetInt("ColorKills_Zombie_Brute_Diamond", 5);  // no such colour variant
+    engine.Get<engine::SettingsStore>().SetInt("ColorKills_Zombie_Acid_Gold", 8);      // no such entry
     EnemiesData catalogue;
     catalogue.Enemies = {
         Entry("Zombie_Brute", "brute", {Colour(C::Type1), Colour(C::Gold)}),
@@ -315,7 +315,7 @@ TEST(EnemiesData, ResetAllKillsDeletesTheCountsOfCatalogueColoursAndIsSaved) {
     const fs::path folder = FreshFolder();
     {
         engine::Engine engine(StoredIn(folder));
-        engine::SettingsStore& settings = engine.settings();
+        engine::SettingsStore& settings = engine.Get<engine::SettingsStore>();
         for (const V variant : engine::EnumValues<V>()) settings.SetInt(EnemiesData::KillsKey(variant), 3);
         settings.SetInt("ColorKills_Zombie_Brute_Gold", 1);
         settings.SetInt("ColorKills_Zombie_Brute_Qbit_Blue", 2);  // Qbit_Blue is only on the Zombie_Acid entry
@@ -344,10 +344,10 @@ TEST(EnemiesData, ResetAllKillsDeletesTheCountsOfCatalogueColoursAndIsSaved) {
 
 TEST(EnemiesData, ResetAllKillsWithAnEmptyCatalogueDeletesTheVariantCounts) {
     engine::Engine engine;
-    engine.settings().SetInt("Kills_Zombie_Runner", 2);
-    engine.settings().SetInt("ColorKills_Zombie_Runner_Type1", 2);
+    engine.Get<engine::SettingsStore>().SetInt("Kills_Zombie_Runner", 2);
+    engine.Get<engine::SettingsStore>().SetInt("ColorKills_Zombie_Runner_Type1", 2);
     EnemiesData().ResetAllKills();
-    EXPECT_EQ(engine.settings().values(), (Values{{"ColorKills_Zombie_Runner_Type1", 2}}));
+    EXPECT_EQ(engine.Get<engine::SettingsStore>().values(), (Values{{"ColorKills_Zombie_Runner_Type1", 2}}));
 }
 
 }  // namespace

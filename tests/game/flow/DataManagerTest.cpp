@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SettingsStore.h"
 #include "game/actors/Weapon.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/StorageManager.h"
@@ -60,7 +60,7 @@ TEST(DataManager, ResetDataKeepsOnlyTheSwitchesAndTheLevelCount) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&k - cases));
         engine::Engine engine;
-        engine::SettingsStore& settings = engine.settings();
+        engine::SettingsStore& settings = engine.Get<engine::SettingsStore>();
         StoreProgress(settings);
         if (k.sound) settings.SetInt(StoredKeys::SoundOn, *k.sound);
         if (k.haptics) settings.SetInt(StoredKeys::HapticsOn, *k.haptics);
@@ -76,15 +76,15 @@ TEST(DataManager, ResetDataKeepsOnlyTheSwitchesAndTheLevelCount) {
 
 TEST(DataManager, ResetDataKeepsASwitchThatReadsOffOff) {
     engine::Engine engine;
-    engine.settings().SetInt(StoredKeys::SoundOn, 2);
-    engine.settings().SetInt(StoredKeys::HapticsOn, 5);
+    engine.Get<engine::SettingsStore>().SetInt(StoredKeys::SoundOn, 2);
+    engine.Get<engine::SettingsStore>().SetInt(StoredKeys::HapticsOn, 5);
     StorageManager* storage = StorageManager::Instance();
     ASSERT_FALSE(storage->SoundOn());
     ASSERT_FALSE(storage->HapticsOn());
     DataManager::ResetData();
     EXPECT_FALSE(storage->SoundOn());
     EXPECT_FALSE(storage->HapticsOn());
-    EXPECT_EQ(engine.settings().values().size(), 3u);
+    EXPECT_EQ(engine.Get<engine::SettingsStore>().values().size(), 3u);
 }
 
 TEST(DataManager, ResetDataIsSavedAtOnce) {
@@ -96,7 +96,7 @@ TEST(DataManager, ResetDataIsSavedAtOnce) {
         engine::EngineOptions options;
         options.dataDir = folder;
         engine::Engine engine(std::move(options));
-        engine::SettingsStore& settings = engine.settings();
+        engine::SettingsStore& settings = engine.Get<engine::SettingsStore>();
         StoreProgress(settings);
         settings.SetInt(StoredKeys::SoundOn, 0);
         settings.SetInt(StoredKeys::CurrentGameLevel, 4);

@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SettingsStore.h"
 #include "game/flow/GameData.h"
 #include "game/flow/StoredKeys.h"
 #include "tests/support/StoredOnDisk.h"
@@ -51,10 +51,10 @@ TEST(GameData, EachPropertyHasItsKeyAndDefault) {
         engine::Engine engine;
         GameData data;
         EXPECT_EQ(k.get(data), k.fallback);
-        engine.settings().SetInt(k.key, k.stored);
+        engine.Get<engine::SettingsStore>().SetInt(k.key, k.stored);
         EXPECT_EQ(k.get(data), k.stored) << "read from the store";
         k.set(data, k.written);
-        EXPECT_EQ(engine.settings().GetInt(k.key, -1), k.written);
+        EXPECT_EQ(engine.Get<engine::SettingsStore>().GetInt(k.key, -1), k.written);
         EXPECT_EQ(k.get(data), k.written);
     }
 }

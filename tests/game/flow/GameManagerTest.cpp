@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/Publisher.h"
-#include "engine/Reflect.h"
-#include "engine/SettingsStore.h"
-#include "engine/StoredSettings.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Publisher.h"
+#include "engine/scene/Reflect.h"
+#include "engine/runtime/SettingsStore.h"
+#include "engine/runtime/StoredSettings.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"
@@ -27,8 +27,8 @@ engine::EngineOptions FlowContent() {
 
 // Loads the fixture's game scene and runs its first frame.
 GameManager& LoadGame(engine::Engine& engine) {
-    EXPECT_TRUE(engine.content()->LoadSceneNow(kGameScene));
-    for (const auto& e : engine.content()->report().errors) ADD_FAILURE() << e.ToString();
+    EXPECT_TRUE(engine.Find<engine::Content>()->LoadSceneNow(kGameScene));
+    for (const auto& e : engine.Find<engine::Content>()->report().errors) ADD_FAILURE() << e.ToString();
     engine.Step();
     GameManager* manager = engine.scene().FindFirst<GameManager>();
     EXPECT_NE(manager, nullptr);
@@ -63,16 +63,22 @@ void SetActives(const std::vector<engine::GameObject*>& objects, const std::vect
 }
 
 engine::Json LastReport(engine::Engine& engine) {
-    const auto& reports = engine.publisher().reports();
+    const auto& reports = engine.Get<engine::Publisher>().reports();
     if (reports.empty()) return engine::Json();
     return engine::Json::parse(reports.back());
 }
 
 // Everything the manager announces while a test runs. The events are shared by
-// every test, so each test subscribes its own handlers and takes them off again.
+// every test, so each test subscribes its own handlers and takes them off again;
+// an engine that ends takes them off too, so a test that makes several engines
+// subscribes again with each.
 class GameManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Subscribe(); }
+    void TearDown() override { Unsubscribe(); }
+
+    void Subscribe() {
+        Unsubscribe();
         GameManager::OnGameStateChange += onState;
         GameManager::OnLevelStarted += onStarted;
         GameManager::OnLevelComplete += onCompleted;
@@ -80,7 +86,7 @@ protected:
         GameManager::OnLevelPaused += onPaused;
         GameManager::OnLevelResume += onResumed;
     }
-    void TearDown() override {
+    void Unsubscribe() {
         GameManager::OnGameStateChange -= onState;
         GameManager::OnLevelStarted -= onStarted;
         GameManager::OnLevelComplete -= onCompleted;
@@ -119,6 +125,7 @@ TEST_F(GameManagerTest, CreationAnnouncesTheInitialStateEvenWhenItDidNotChange) 
         SCOPED_TRACE(engine::EnumName(k.init));
         states.clear();
         engine::Engine engine;
+        Subscribe();
         GameManager::isGamePause = true;
         GameManager& manager = MakeManager(engine, k.init);
         EXPECT_EQ(states, k.announced);
@@ -219,6 +226,7 @@ TEST_F(GameManagerTest, PauseThenResumeReturnsToTheStateBefore) {
     for (const GameStates before : {GameStates::Playing, GameStates::Transitioning}) {
         SCOPED_TRACE(engine::EnumName(before));
         engine::Engine engine;
+        Subscribe();
         GameManager& manager = MakeManager(engine);
         engine.Step();
         manager.SetGameState(before);
@@ -268,10 +276,10 @@ TEST_F(GameManagerTest, LevelCompletedCountsTheLevelAnnouncesItThenReportsIt) {
     };
     std::vector<Seen> seen;
     const engine::Delegate<void()> look = [&] {
-        seen.push_back({manager.GameState(), data->CurrentGameLevel(), engine.publisher().reports().size()});
+        seen.push_back({manager.GameState(), data->CurrentGameLevel(), engine.Get<engine::Publisher>().reports().size()});
     };
     GameManager::OnLevelComplete += look;
-    const std::size_t before = engine.publisher().reports().size();
+    const std::size_t before = engine.Get<engine::Publisher>().reports().size();
     manager.LevelCompleted();
     manager.LevelCompleted();
     GameManager::OnLevelComplete -= look;
@@ -280,14 +288,14 @@ TEST_F(GameManagerTest, LevelCompletedCountsTheLevelAnnouncesItThenReportsIt) {
     EXPECT_EQ(states, std::vector{GameStates::GameComplete});
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(data->CurrentGameLevel(), 6);
-    EXPECT_EQ(engine.settings().GetInt(StoredKeys::CurrentGameLevel), 6);
+    EXPECT_EQ(engine.Get<engine::SettingsStore>().GetInt(StoredKeys::CurrentGameLevel), 6);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].state, GameStates::GameComplete);
     EXPECT_EQ(seen[0].level, 5);
     EXPECT_EQ(seen[0].reports, before) << "announced before the report";
     EXPECT_EQ(seen[1].level, 6);
     EXPECT_EQ(seen[1].reports, before + 1);
-    ASSERT_EQ(engine.publisher().reports().size(), before + 2);
+    ASSERT_EQ(engine.Get<engine::Publisher>().reports().size(), before + 2);
     EXPECT_EQ(LastReport(engine)["event"], "level_completed");
 }
 
@@ -297,9 +305,9 @@ TEST_F(GameManagerTest, LevelFailedAnnouncesGameOverThenReportsADeath) {
     manager.SetGameState(GameStates::Playing);
     states.clear();
     std::vector<std::size_t> reportsSeen;
-    const engine::Delegate<void()> look = [&] { reportsSeen.push_back(engine.publisher().reports().size()); };
+    const engine::Delegate<void()> look = [&] { reportsSeen.push_back(engine.Get<engine::Publisher>().reports().size()); };
     GameManager::OnLevelFailed += look;
-    const std::size_t before = engine.publisher().reports().size();
+    const std::size_t before = engine.Get<engine::Publisher>().reports().size();
     manager.LevelFailed();
     GameManager::OnLevelFailed -= look;
 
@@ -307,7 +315,7 @@ TEST_F(GameManagerTest, LevelFailedAnnouncesGameOverThenReportsADeath) {
     EXPECT_EQ(states, std::vector{GameStates::GameOver});
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(reportsSeen, std::vector{before});
-    ASSERT_EQ(engine.publisher().reports().size(), before + 1);
+    ASSERT_EQ(engine.Get<engine::Publisher>().reports().size(), before + 1);
     const engine::Json report = LastReport(engine);
     EXPECT_EQ(report["event"], "level_failed");
     EXPECT_EQ(report["reason"], "Death");
@@ -322,6 +330,7 @@ TEST_F(GameManagerTest, StartLevelPlaysAndReportsTheLevelOfThisRun) {
     for (const Case k : {Case{1, 11}, Case{2, 22}, Case{5, 22}}) {
         SCOPED_TRACE(k.completedLevels);
         engine::Engine engine(FlowContent());
+        Subscribe();
         GameManager& manager = LoadGame(engine);
         engine::StoredSettings::SetInt(StoredKeys::CurrentGameLevel, k.completedLevels);
         engine::GameObject* path = engine.scene().Find("PathSelection");
@@ -329,9 +338,9 @@ TEST_F(GameManagerTest, StartLevelPlaysAndReportsTheLevelOfThisRun) {
         states.clear();
         started = 0;
         std::vector<std::size_t> reportsSeen;
-        const engine::Delegate<void()> look = [&] { reportsSeen.push_back(engine.publisher().reports().size()); };
+        const engine::Delegate<void()> look = [&] { reportsSeen.push_back(engine.Get<engine::Publisher>().reports().size()); };
         GameManager::OnLevelStarted += look;
-        const std::size_t before = engine.publisher().reports().size();
+        const std::size_t before = engine.Get<engine::Publisher>().reports().size();
         manager.StartLevel();
         GameManager::OnLevelStarted -= look;
 
@@ -340,7 +349,7 @@ TEST_F(GameManagerTest, StartLevelPlaysAndReportsTheLevelOfThisRun) {
         EXPECT_EQ(started, 1);
         EXPECT_FALSE(path->activeSelf());
         EXPECT_EQ(reportsSeen, std::vector{before});
-        ASSERT_EQ(engine.publisher().reports().size(), before + 1);
+        ASSERT_EQ(engine.Get<engine::Publisher>().reports().size(), before + 1);
         const engine::Json report = LastReport(engine);
         EXPECT_EQ(report["event"], "level_started");
         EXPECT_EQ(report["level"], k.levelIndex);
@@ -366,7 +375,7 @@ TEST_F(GameManagerTest, TheSceneFromContentStartsOnPathSelection) {
 TEST_F(GameManagerTest, ReloadGameWritesTheInitialStateThenReloadsTheActiveScene) {
     engine::Engine engine(FlowContent());
     GameManager& manager = LoadGame(engine);
-    ASSERT_EQ(engine.content()->activeSceneIndex(), kGameScene);
+    ASSERT_EQ(engine.Find<engine::Content>()->activeSceneIndex(), kGameScene);
     manager.SetGameState(GameStates::GameOver);
     states.clear();
     const engine::Ref<GameManager> old = manager;
@@ -377,7 +386,7 @@ TEST_F(GameManagerTest, ReloadGameWritesTheInitialStateThenReloadsTheActiveScene
 
     engine.Step();
     EXPECT_FALSE(old) << "the old scene is gone";
-    EXPECT_EQ(engine.content()->activeSceneIndex(), kGameScene);
+    EXPECT_EQ(engine.Find<engine::Content>()->activeSceneIndex(), kGameScene);
     GameManager* reloaded = engine.scene().FindFirst<GameManager>();
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->GameState(), GameStates::PathSelection);
@@ -388,7 +397,7 @@ TEST_F(GameManagerTest, ReloadGameWritesTheInitialStateThenReloadsTheActiveScene
 TEST_F(GameManagerTest, MoveToNextLevelResetsTheProgressBeforeReloading) {
     engine::Engine engine(FlowContent());
     GameManager& manager = LoadGame(engine);
-    engine::SettingsStore& settings = engine.settings();
+    engine::SettingsStore& settings = engine.Get<engine::SettingsStore>();
     settings.SetInt(StoredKeys::CurrentGameLevel, 3);
     settings.SetInt(StoredKeys::SoundOn, 0);
     settings.SetInt(StoredKeys::CurrentLevel, 4);
@@ -411,7 +420,7 @@ TEST_F(GameManagerTest, MoveToNextLevelResetsTheProgressBeforeReloading) {
 
     engine.Step();
     EXPECT_FALSE(old);
-    EXPECT_EQ(engine.content()->activeSceneIndex(), kGameScene);
+    EXPECT_EQ(engine.Find<engine::Content>()->activeSceneIndex(), kGameScene);
     EXPECT_NE(engine.scene().FindFirst<GameManager>(), nullptr);
 }
 

@@ -12,11 +12,13 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
-#include "engine/Media.h"
-#include "engine/Log.h"
-#include "engine/Reflect.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Media.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectFields.h"
 #include "game/flow/IOManager.h"
 
 namespace {
@@ -45,10 +47,10 @@ public:
     int count = 1;
 };
 
-}  // namespace
 ENGINE_ASSET(SaveProbe, count, speed, title, items, tier)
 ENGINE_ASSET(SoundProbe, sound)
-namespace {
+
+const bool registered = (engine::RegisterTypes<SaveProbe, SoundProbe>(), true);
 
 namespace fs = std::filesystem;
 

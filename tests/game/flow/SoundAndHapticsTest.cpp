@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Audio.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Haptics.h"
+#include "engine/audio/Audio.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/audio/Haptics.h"
 #include "game/flow/HapticManager.h"
 #include "game/flow/SoundManager.h"
 #include "game/flow/StorageManager.h"
@@ -22,7 +22,7 @@ struct SoundScene {
         sounds->SoundEffects.Set(eSounds::Shoot, {engine::AudioClip("sounds/Shoot.wav"), 0.3f});
         engine.scene().CreateObject("StorageManager").AddComponent<StorageManager>();
     }
-    const std::deque<engine::AudioDevice::Played>& played() { return engine.audio().history(); }
+    const std::deque<engine::AudioDevice::Played>& played() { return engine.Get<engine::AudioDevice>().history(); }
 };
 
 TEST(SoundManager, PlaysTheTablesSoundsAtTheirVolumeOrTheGivenScale) {
@@ -52,12 +52,12 @@ TEST(HapticManager, PlaysPatternsOnlyWhileHapticsAreOnAndNeverOnAGamepad) {
     engine::Engine engine;
     engine.scene().CreateObject("StorageManager").AddComponent<StorageManager>();
     HapticManager::Haptic(HapticPattern::HeavyImpact);
-    ASSERT_EQ(engine.haptics().history().size(), 1u);
-    EXPECT_EQ(engine.haptics().history()[0].pattern, "HeavyImpact");
-    EXPECT_FALSE(engine.haptics().history()[0].gamepadAllowed);
+    ASSERT_EQ(engine.Get<engine::HapticsDevice>().history().size(), 1u);
+    EXPECT_EQ(engine.Get<engine::HapticsDevice>().history()[0].pattern, "HeavyImpact");
+    EXPECT_FALSE(engine.Get<engine::HapticsDevice>().history()[0].gamepadAllowed);
     StorageManager::Instance()->SetHapticsOn(false);
     HapticManager::Haptic(HapticPattern::Success);
-    EXPECT_EQ(engine.haptics().history().size(), 1u);
+    EXPECT_EQ(engine.Get<engine::HapticsDevice>().history().size(), 1u);
 }
 
 }  // namespace

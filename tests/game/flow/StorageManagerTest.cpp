@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SettingsStore.h"
 #include "game/flow/StorageManager.h"
 #include "game/flow/StoredKeys.h"
 #include "tests/support/StoredOnDisk.h"
@@ -42,8 +42,8 @@ TEST(StorageManager, ASwitchIsOnOnlyWhenItsValueIsExactlyOne) {
             engine::Engine engine;
             StorageManager* manager = StorageManager::Instance();
             ASSERT_NE(manager, nullptr);
-            if (k.stored) engine.settings().SetInt(s.key, *k.stored);
-            engine.settings().SetInt(s.other, k.on ? 0 : 1);  // the other switch says the opposite
+            if (k.stored) engine.Get<engine::SettingsStore>().SetInt(s.key, *k.stored);
+            engine.Get<engine::SettingsStore>().SetInt(s.other, k.on ? 0 : 1);  // the other switch says the opposite
             EXPECT_EQ((manager->*s.get)(), k.on);
         }
     }
@@ -56,7 +56,7 @@ TEST(StorageManager, ASwitchIsWrittenAsOneOrZero) {
         StorageManager* manager = StorageManager::Instance();
         for (const bool on : {false, true, false}) {
             (manager->*s.set)(on);
-            const auto& values = engine.settings().values();
+            const auto& values = engine.Get<engine::SettingsStore>().values();
             const auto found = values.find(s.key);
             ASSERT_NE(found, values.end());
             ASSERT_TRUE(std::holds_alternative<int>(found->second));

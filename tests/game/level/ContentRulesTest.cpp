@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/ContentRules.h"
-#include "engine/Engine.h"
+#include "engine/runtime/Content.h"
+#include "engine/scene/ContentRules.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ TEST(ContentRules, CheckAllReportsWhatTheContentMeansWrongly) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.fixture);
         engine::Engine engine(WithContent(k.fixture));
-        ASSERT_NE(engine.content(), nullptr);
-        const engine::ContentReport report = engine.content()->CheckAll();
+        ASSERT_NE(engine.Find<engine::Content>(), nullptr);
+        const engine::ContentReport report = engine.Find<engine::Content>()->CheckAll();
         for (const Expected& expected : k.errors) {
             EXPECT_TRUE(Has(report, expected)) << expected.file << ": " << expected.path << ": ..." << expected.message
                                                << "... not in" << Describe(report);
@@ -108,7 +108,7 @@ TEST(ContentRules, ARuleRegisteredAgainUnderItsNameReplacesTheOldOne) {
     });
 
     engine::Engine engine(WithContent("good"));
-    const engine::ContentReport report = engine.content()->CheckAll();
+    const engine::ContentReport report = engine.Find<engine::Content>()->CheckAll();
     // Leave a harmless rule behind for the tests that run after this one.
     engine::ContentRules::Register("test probe", [](engine::Content&, engine::ContentReport&) {});
 

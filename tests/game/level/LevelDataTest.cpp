@@ -9,8 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SettingsStore.h"
+#include "engine/scene/ReflectFields.h"
 #include "game/level/EnemySpawn.h"
 #include "game/level/LevelNode.h"
 #include "game/level/LevelProgress.h"
@@ -33,7 +34,7 @@ using Values = std::map<std::string, engine::SettingsStore::Value, std::less<>>;
 template <class T>
 engine::Json Written(const T& value) {
     engine::WriteContext context;
-    return engine::WriteFields(EngineTypeInfo(static_cast<T*>(nullptr)), &value, context);
+    return engine::WriteFields(engine::TypeInfoOf<T>(), &value, context);
 }
 
 // ---- RoomData: the two stored flags
@@ -44,7 +45,7 @@ TEST(RoomData, ARoomNeverPlayedIsNeitherCompletedNorCurrent) {
     room.roomId = "hall";
     EXPECT_FALSE(room.isRoomCompleted());
     EXPECT_FALSE(room.isCurrentRoom());
-    EXPECT_TRUE(engine.settings().values().empty()) << "reading writes nothing";
+    EXPECT_TRUE(engine.Get<engine::SettingsStore>().values().empty()) << "reading writes nothing";
 }
 
 TEST(RoomData, EachFlagSetterWritesItsKeyAndSavesAtOnce) {
@@ -96,8 +97,8 @@ TEST(RoomData, OnlyAStoredOneReadsAsSet) {
         engine::Engine engine;
         RoomData room;
         room.roomId = "vault";
-        engine.settings().SetInt("vault", stored);
-        engine.settings().SetInt("vaultCurrentRoom", stored);
+        engine.Get<engine::SettingsStore>().SetInt("vault", stored);
+        engine.Get<engine::SettingsStore>().SetInt("vaultCurrentRoom", stored);
         EXPECT_EQ(room.isRoomCompleted(), stored == 1);
         EXPECT_EQ(room.isCurrentRoom(), stored == 1);
     }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/Publisher.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/StoredSettings.h"
-#include "engine/Transform.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Publisher.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/runtime/StoredSettings.h"
+#include "engine/scene/Transform.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
@@ -28,7 +28,7 @@ protected:
         engine::EngineOptions options;
         options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/levelrun";
         engine_ = std::make_unique<engine::Engine>(std::move(options));
-        content = engine_->content();
+        content = engine_->Find<engine::Content>();
         run1 = content->Load<LevelData>("data/levels/Run1.json");
         run2 = content->Load<LevelData>("data/levels/Run2.json");
         ASSERT_NE(run1, nullptr);
@@ -291,7 +291,7 @@ TEST_F(LevelRun, TheLevelStartReportNamesTheLevelBeingPlayed) {
     engine_->Step();
     manager.SetLevel(run2);
     GameManager::Instance()->StartLevel();
-    const auto& reports = engine_->publisher().reports();
+    const auto& reports = engine_->Get<engine::Publisher>().reports();
     ASSERT_FALSE(reports.empty());
     const engine::Json report = engine::Json::parse(reports.back());
     EXPECT_EQ(report["event"], "level_started");

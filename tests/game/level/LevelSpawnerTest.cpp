@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/PathCurve.h"
-#include "engine/Transform.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/spline/PathCurve.h"
+#include "engine/scene/Transform.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelNodeReference.h"
 #include "game/level/LevelSpawner.h"
@@ -51,18 +51,18 @@ protected:
         spawner->pathNodeTemplate = Template("PathNode");
         spawner->joinedRoomNodeTemplate = Template("JoinedNode");
         spawner->endLevelNodeTemplate = Template("EndNode");
-        small = engine.content()->Load<LevelData>("data/levels/Small.json");
+        small = engine.Find<engine::Content>()->Load<LevelData>("data/levels/Small.json");
         ASSERT_NE(small, nullptr);
         spawner->SetLevelData(small);
     }
     void TearDown() override {
-        for (const auto& e : engine.content()->report().errors) ADD_FAILURE() << e.ToString();
+        for (const auto& e : engine.Find<engine::Content>()->report().errors) ADD_FAILURE() << e.ToString();
     }
 
     engine::TemplateRef Template(const std::string& name) {
-        return engine.content()->LoadTemplate("templates/" + name + ".json");
+        return engine.Find<engine::Content>()->LoadTemplate("templates/" + name + ".json");
     }
-    PathData* Path(const std::string& name) { return engine.content()->Load<PathData>("data/paths/" + name + ".json"); }
+    PathData* Path(const std::string& name) { return engine.Find<engine::Content>()->Load<PathData>("data/paths/" + name + ".json"); }
 
     static std::vector<std::string> RoomNames(const engine::GameObject& node) {
         std::vector<std::string> names;
@@ -223,10 +223,10 @@ TEST_F(LevelSpawnerTest, TheNodeParentIsGivenFoundMadeOrTheSpawner) {
         engine::GameObject& holder = local.scene().CreateObject("Spawner");
         holder.transform().SetPosition({4, 0, 0});
         auto& s = holder.AddComponent<LevelSpawner>();
-        s.pathNodeTemplate = local.content()->LoadTemplate("templates/PathNode.json");
-        s.joinedRoomNodeTemplate = local.content()->LoadTemplate("templates/JoinedNode.json");
-        s.endLevelNodeTemplate = local.content()->LoadTemplate("templates/EndNode.json");
-        s.SetLevelData(local.content()->Load<LevelData>("data/levels/Small.json"));
+        s.pathNodeTemplate = local.Find<engine::Content>()->LoadTemplate("templates/PathNode.json");
+        s.joinedRoomNodeTemplate = local.Find<engine::Content>()->LoadTemplate("templates/JoinedNode.json");
+        s.endLevelNodeTemplate = local.Find<engine::Content>()->LoadTemplate("templates/EndNode.json");
+        s.SetLevelData(local.Find<engine::Content>()->Load<LevelData>("data/levels/Small.json"));
         s.createNodeParent = c.create;
         engine::GameObject* existing = c.existing ? &local.scene().CreateObject("Level Nodes") : nullptr;
         engine::GameObject* given = c.given ? &local.scene().CreateObject("Given") : nullptr;
@@ -319,7 +319,7 @@ TEST_F(LevelSpawnerTest, SpawnedNodesGetTheirPathsAndRooms) {
               (std::vector<std::string>{"Shared_Start_Room", "Shared_End_Room", "Center_Room_0_Depot"}));
     EXPECT_EQ(RoomNames(*nodes[2]),
               (std::vector<std::string>{"Shared_Start_Room", "Shared_End_Room", "Center_Room_0_Gate"}));
-    ExpectNear(engine.content()->Load<RoomData>("data/rooms/Gate.json")->GetRoomPosition(), {0, 0.2f, 104.5f});
+    ExpectNear(engine.Find<engine::Content>()->Load<RoomData>("data/rooms/Gate.json")->GetRoomPosition(), {0, 0.2f, 104.5f});
     ExpectNear(nodes[1]->GetComponent<PathManager>()->StartPoint(), {0, 0.2f, 36});
     // The end node keeps its template's own path settings and has no rooms.
     const PathManager& end = *nodes[3]->GetComponent<PathManager>();

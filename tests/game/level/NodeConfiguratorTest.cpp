@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Content.h"
-#include "engine/Engine.h"
-#include "engine/PathCurve.h"
-#include "engine/Transform.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/spline/PathCurve.h"
+#include "engine/scene/Transform.h"
 #include "game/level/NodeConfigurator.h"
 #include "game/level/PathData.h"
 #include "game/level/PathManager.h"
@@ -30,18 +30,18 @@ engine::EngineOptions SpawnContent() {
 class NodeConfiguratorTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (const auto& e : engine.content()->report().errors) ADD_FAILURE() << e.ToString();
+        for (const auto& e : engine.Find<engine::Content>()->report().errors) ADD_FAILURE() << e.ToString();
     }
 
     NodeConfigurator& MakeNode(Vec3 position = Vec3{0.0f}, const char* tmpl = "templates/PathNode.json") {
         engine::GameObject* node =
-            engine.content()->Instantiate(engine.content()->LoadTemplate(tmpl), position, engine::IdentityQuat());
+            engine.Find<engine::Content>()->Instantiate(engine.Find<engine::Content>()->LoadTemplate(tmpl), position, engine::IdentityQuat());
         EXPECT_NE(node, nullptr);
         return *node->GetComponent<NodeConfigurator>();
     }
 
-    PathData* Path(const std::string& name) { return engine.content()->Load<PathData>("data/paths/" + name + ".json"); }
-    RoomData* Room(const std::string& name) { return engine.content()->Load<RoomData>("data/rooms/" + name + ".json"); }
+    PathData* Path(const std::string& name) { return engine.Find<engine::Content>()->Load<PathData>("data/paths/" + name + ".json"); }
+    RoomData* Room(const std::string& name) { return engine.Find<engine::Content>()->Load<RoomData>("data/rooms/" + name + ".json"); }
 
     LevelNode Choice(const std::vector<std::string>& paths) {
         LevelNode node("n", "Crossing", NodeType::PathChoice);
@@ -300,7 +300,7 @@ TEST_F(NodeConfiguratorTest, JoinedAndBossNodesPlaceTheirRoomHalfWayAlongTheCent
 
 TEST_F(NodeConfiguratorTest, RoomObjectsWithoutAControllerAreGivenOne) {
     NodeConfigurator& node = MakeNode({0, 0, 50});
-    node.roomTemplate = engine.content()->LoadTemplate("templates/EmptyRoom.json");
+    node.roomTemplate = engine.Find<engine::Content>()->LoadTemplate("templates/EmptyRoom.json");
     node.SetNodeData(Single(NodeType::JoinedRoom, "Depot"));
     node.ConfigureNode();
     const engine::GameObject* room = RoomNamed(node, "Center_Room_0_Depot");

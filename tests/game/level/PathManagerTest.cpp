@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/BezierPath.h"
-#include "engine/Content.h"
-#include "engine/ContentFile.h"
-#include "engine/Engine.h"
-#include "engine/MaterialInstance.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PathCurve.h"
-#include "engine/PathDecorator.h"
-#include "engine/Transform.h"
+#include "engine/core/BezierPath.h"
+#include "engine/runtime/Content.h"
+#include "engine/scene/ContentFile.h"
+#include "engine/runtime/Engine.h"
+#include "engine/render/MaterialInstance.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/spline/PathCurve.h"
+#include "engine/spline/PathDecorator.h"
+#include "engine/scene/Transform.h"
 #include "game/level/PathManager.h"
 #include "tests/support/VectorExpect.h"
 
@@ -565,9 +565,9 @@ void ExpectLook(const engine::PathCurve& path, int material, const Look& look) {
 class PathManagerGlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto* node = engine.content()->Instantiate(engine.content()->LoadTemplate("templates/DecoratedNode.json"));
+        auto* node = engine.Find<engine::Content>()->Instantiate(engine.Find<engine::Content>()->LoadTemplate("templates/DecoratedNode.json"));
         ASSERT_NE(node, nullptr);
-        for (const auto& e : engine.content()->report().errors) ADD_FAILURE() << e.ToString();
+        for (const auto& e : engine.Find<engine::Content>()->report().errors) ADD_FAILURE() << e.ToString();
         manager = node->GetComponent<PathManager>();
         ASSERT_NE(manager, nullptr);
         manager->SetThreePaths();

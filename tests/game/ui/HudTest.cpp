@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "game/ui/HudButton.h"
 #include "game/ui/HudManager.h"
 #include "tests/game/ui/UiRig.h"

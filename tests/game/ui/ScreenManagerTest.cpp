@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
+#include "engine/audio/Haptics.h"
 #include "tests/game/ui/UiRig.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_P(ScreenEffects, OpeningAndClosingPlayTheChosenEffects) {
     EXPECT_EQ(played, c.sounds);
     EXPECT_EQ(ui.Haptics() - haptics, c.haptics);
     if (c.haptics) {
-        EXPECT_EQ(ui.engine.haptics().history().back().pattern, "Selection");
+        EXPECT_EQ(ui.engine.Get<engine::HapticsDevice>().history().back().pattern, "Selection");
     }
 }
 

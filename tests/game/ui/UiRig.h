@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Haptics.h"
-#include "engine/Ui.h"
+#include "engine/audio/Audio.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/audio/Haptics.h"
+#include "engine/ui/Ui.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/HapticManager.h"
 #include "game/flow/SoundManager.h"
@@ -94,8 +94,8 @@ struct UiRig {
 
     std::vector<std::string> Played() {
         std::vector<std::string> clips;
-        for (const auto& played : engine.audio().history()) clips.push_back(played.clip);
+        for (const auto& played : engine.Get<engine::AudioDevice>().history()) clips.push_back(played.clip);
         return clips;
     }
-    std::size_t Haptics() { return engine.haptics().history().size(); }
+    std::size_t Haptics() { return engine.Get<engine::HapticsDevice>().history().size(); }
 };

@@ -1,0 +1,20 @@
+#include "engine/core/FileWrite.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace engine {
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, at, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+Mat4 Camera::ViewMatrix() const {
+    const Vec3 eye = transform().position();
+    // The world is left-handed (+X right, +Y up, +Z forward), like the camera's own axes.
+    return glm::lookAtLH(eye, eye + transform().forward(), transform().up());
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClip, farClip);
+}
+
+Camera* Camera::Main() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->scene().FindFirst<Camera>() : nullptr;
+}
+
+}  // namespace engine

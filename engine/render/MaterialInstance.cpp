@@ -1,0 +1,52 @@
+#include "engine/render/MaterialInstance.h"
+
+#include "engine/render/Image.h"
+#include "engine/render/MaterialAsset.h"
+
+namespace engine {
+
+MaterialInstance::MaterialInstance(const MaterialAsset& source)
+    : shader_(source.shader), sourcePath_(source.path()), keywords_(source.keywords.begin(), source.keywords.end()) {
+    for (const MaterialColor& color : source.colors) colors_[color.name] = color.value;
+    for (const MaterialTexture& texture : source.textures) textures_[texture.name] = texture.texture;
+}
+
+Texture MaterialInstance::GetTexture(std::string_view name) const {
+    const auto found = textures_.find(name);
+    return found == textures_.end() ? Texture() : found->second;
+}
+
+void MaterialInstance::SetTexture(std::string_view name, Texture texture) {
+    textures_[std::string(name)] = texture;
+    baseMapLooked_ = false;
+}
+
+const Image* MaterialInstance::BaseMap() const {
+    if (!baseMapLooked_) {
+        const Texture map = GetTexture("_BaseMap");
+        baseMap_ = map ? FindImage(map.path()) : nullptr;
+        baseMapLooked_ = true;
+    }
+    return baseMap_;
+}
+
+bool MaterialInstance::HasProperty(std::string_view name) const { return colors_.find(name) != colors_.end(); }
+
+Color MaterialInstance::GetColor(std::string_view name) const {
+    const auto found = colors_.find(name);
+    return found == colors_.end() ? Color{0.0f, 0.0f, 0.0f, 1.0f} : found->second;
+}
+
+void MaterialInstance::SetColor(std::string_view name, Color value) {
+    if (const auto found = colors_.find(name); found != colors_.end()) found->second = value;
+}
+
+bool MaterialInstance::IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
+
+void MaterialInstance::EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
+
+void MaterialInstance::DisableKeyword(std::string_view keyword) {
+    if (const auto found = keywords_.find(keyword); found != keywords_.end()) keywords_.erase(found);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Media.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class MaterialAsset;
+struct Image;
+
+// A renderer's own copy of a material, so changing it changes only that
+// renderer. It has the colour properties of its asset; setting another
+// colour changes nothing.
+class MaterialInstance {
+public:
+    MaterialInstance() = default;
+    explicit MaterialInstance(const MaterialAsset& source);
+
+    const std::string& shader() const { return shader_; }
+    const std::string& sourcePath() const { return sourcePath_; }
+
+    bool HasProperty(std::string_view name) const;
+    // Black for a property the material does not have.
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
+
+    // Empty for a texture the material does not have.
+    Texture GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, Texture texture);
+    // The picture of the base map ("_BaseMap"), loaded once; null without one.
+    const Image* BaseMap() const;
+
+    bool IsKeywordEnabled(std::string_view keyword) const;
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+
+private:
+    std::string shader_;
+    std::string sourcePath_;
+    std::map<std::string, Color, std::less<>> colors_;
+    std::set<std::string, std::less<>> keywords_;
+    std::map<std::string, Texture, std::less<>> textures_;
+    mutable const Image* baseMap_ = nullptr;
+    mutable bool baseMapLooked_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#include "engine/render/RenderList.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kBaseColor = "_BaseColor";
+constexpr std::string_view kEmissionColor = "_EmissionColor";
+constexpr std::string_view kEmissionKeyword = "_EMISSION";
+
+// Flat quads that face the camera, coloured by their `emission`, see-through by its alpha.
+class QuadCollector {
+public:
+    QuadCollector(const Camera& camera, std::vector<RenderList::Batch>& into) : into_(into) {
+        into_.push_back({BuiltInMesh("Quad"), nullptr, {}});
+        right_ = camera.transform().right();
+        up_ = camera.transform().up();
+        forward_ = camera.transform().forward();
+        eye_ = camera.transform().position();
+    }
+
+    void Facing(Vec3 centre, Vec2 size, const Color& color, const Image* picture = nullptr) {
+        Mat4 model{1.0f};
+        model[0] = Vec4(right_ * size.x, 0.0f);
+        model[1] = Vec4(up_ * size.y, 0.0f);
+        model[2] = Vec4(forward_, 0.0f);
+        model[3] = Vec4(centre, 1.0f);
+        Add(model, color, picture);
+    }
+
+    // A strip from a to b, turned about its length to face the camera.
+    void Segment(Vec3 a, Vec3 b, float width, const Color& color) {
+        const Vec3 along = b - a;
+        const float length = glm::length(along);
+        if (length < 1e-5f) return;
+        const Vec3 axis = along / length;
+        Vec3 side = glm::cross(axis, eye_ - (a + b) * 0.5f);
+        if (glm::length(side) < 1e-5f) side = glm::cross(axis, up_);
+        if (glm::length(side) < 1e-5f) return;
+        side = glm::normalize(side);
+        Mat4 model{1.0f};
+        model[0] = Vec4(axis * length, 0.0f);
+        model[1] = Vec4(side * width, 0.0f);
+        model[2] = Vec4(glm::normalize(glm::cross(axis, side)), 0.0f);
+        model[3] = Vec4((a + b) * 0.5f, 1.0f);
+        Add(model, color);
+    }
+
+private:
+    void Add(const Mat4& model, const Color& color, const Image* picture = nullptr) {
+        RenderList::Batch* batch = &into_.front();
+        if (picture) {
+            const auto found = std::find_if(into_.begin(), into_.end(),
+                                            [picture](const RenderList::Batch& b) { return b.texture == picture; });
+            batch = found != into_.end() ? &*found
+                                         : &into_.emplace_back(RenderList::Batch{into_.front().mesh, picture, {}});
+        }
+        batch->instances.push_back({model, Color{0.0f, 0.0f, 0.0f, color.a}, Color{color.r, color.g, color.b, 1.0f}});
+    }
+
+    std::vector<RenderList::Batch>& into_;
+    Vec3 right_, up_, forward_, eye_;
+};
+
+void CollectQuads(const Component& component, QuadCollector& quads) {
+    if (!component.enabled()) return;
+    const Transform& place = component.transform();
+    if (const auto* system = dynamic_cast<const ParticleSystem*>(&component)) {
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            const float size = system->SizeAt(p.age);
+            quads.Facing(p.position, {size, size}, system->ColorAt(p.age));
+        }
+    } else if (const auto* billboard = dynamic_cast<const Billboard*>(&component)) {
+        const Image* picture = billboard->sprite ? FindImage(billboard->sprite.path()) : nullptr;
+        quads.Facing(place.position(), billboard->size, billboard->color, picture);
+    } else if (const auto* line = dynamic_cast<const LineRenderer*>(&component)) {
+        const std::vector<Vec3> points = line->WorldPoints();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            quads.Segment(points[i - 1], points[i], line->width, line->color);
+    } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(&component)) {
+        const auto& points = trail->trail();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            Color color = trail->color;
+            const float fresh = trail->Freshness(points[i - 1]);
+            color.a *= fresh;
+            quads.Segment(points[i - 1].position, points[i].position, trail->width * (0.3f + 0.7f * fresh), color);
+        }
+    }
+}
+
+void CollectUiObject(const GameObject& object, Vec2 window, float alpha, std::vector<RenderList::UiQuad>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    }
+    if (alpha <= 0.0f) return;
+    if (const UiRect* rect = object.GetComponent<UiRect>()) {
+        const ScreenRect area = rect->Rect(window);
+        if (const UiImage* image = object.GetComponent<UiImage>(); image && image->enabled()) {
+            ScreenRect part;
+            Vec2 uvMin, uvMax;
+            if (image->FilledPart(area, part, uvMin, uvMax)) {
+                const Color& tint = image->tint();
+                Color color = image->color;
+                color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+                out.push_back({part.min, part.max, uvMin, uvMax, color, nullptr,
+                               image->sprite ? FindImage(image->sprite.path()) : nullptr});
+            }
+        }
+        if (const UiText* text = object.GetComponent<UiText>(); text && text->enabled() && !text->text.empty()) {
+            const float size = text->fontSize * rect->PixelScale(window).y;
+            const Font* font = size > 0.0f ? FindFont(text->font) : nullptr;
+            if (font) {
+                float width = 0.0f;
+                const auto glyphs = font->Layout(text->text, size, width);
+                float x = area.min.x;
+                if (text->alignment == TextAlignment::Center) x = (area.min.x + area.max.x - width) * 0.5f;
+                if (text->alignment == TextAlignment::Right) x = area.max.x - width;
+                const float height = font->Ascent(size) + font->Descent(size);
+                const float baseline = (area.min.y + area.max.y - height) * 0.5f + font->Ascent(size);
+                Color color = text->color;
+                color.a *= alpha;
+                for (const Font::Glyph& g : glyphs) {
+                    out.push_back(
+                        {Vec2{x, baseline} + g.min, Vec2{x, baseline} + g.max, g.uvMin, g.uvMax, color, font});
+                }
+            }
+        }
+    }
+    for (const Transform* child : object.transform().children()) {
+        CollectUiObject(child->gameObject(), window, alpha, out);
+    }
+}
+
+void CollectUi(const Scene& scene, Vec2 window, std::vector<RenderList::UiQuad>& out) {
+    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) CollectUiObject(canvas->gameObject(), window, 1.0f, out);
+}
+
+}  // namespace
+
+std::size_t RenderList::transparentCount() const {
+    std::size_t count = 0;
+    for (const Batch& batch : transparent) count += batch.instances.size();
+    return count;
+}
+
+std::size_t RenderList::instanceCount() const {
+    std::size_t count = transparentCount();
+    for (const Batch& batch : batches) count += batch.instances.size();
+    return count;
+}
+
+std::size_t RenderList::drawCalls() const {
+    const auto calls = [](const Batch& batch) {
+        return (batch.instances.size() + kMaxInstancesPerCall - 1) / kMaxInstancesPerCall;
+    };
+    std::size_t total = 0;
+    for (const Batch& batch : batches) total += calls(batch);
+    for (const Batch& batch : transparent) total += calls(batch);
+    return total;
+}
+
+RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
+    RenderList list;
+    if (window.x > 0.0f && window.y > 0.0f) CollectUi(scene, window, list.ui);
+    const Camera* camera = scene.FindFirst<Camera>();
+    if (camera) {
+        list.hasCamera = true;
+        list.view = camera->ViewMatrix();
+        list.projection = camera->ProjectionMatrix(aspect);
+        list.eye = camera->transform().position();
+        list.skyTop = camera->skyTop;
+        list.skyHorizon = camera->skyHorizon;
+        list.fog = camera->fog;
+        list.fogColor = camera->fogColor;
+        list.fogStart = camera->fogStart;
+        list.fogEnd = camera->fogEnd;
+    }
+    if (const Light* light = scene.FindFirst<Light>()) {
+        list.lightDirection = light->transform().forward();
+        const float i = light->intensity;
+        list.lightColor = {light->color.r * i, light->color.g * i, light->color.b * i, 1.0f};
+        list.ambient = light->ambient;
+    }
+    if (const PostProcessVolume* post = scene.FindFirst<PostProcessVolume>()) {
+        list.vignette = post->vignette;
+        list.chromaticAberration = post->chromaticAberration;
+        list.lensDistortion = post->lensDistortion;
+    }
+    if (!camera) return list;
+
+    std::map<std::pair<const MeshData*, const Image*>, std::size_t> batchOf;
+    QuadCollector quads(*camera, list.transparent);
+    // One pass over every component: drawing them is most of what a frame gathers.
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& component : object->components()) {
+            if (component->destroyPending()) continue;
+            auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
+            if (!renderer) {
+                CollectQuads(*component, quads);
+                continue;
+            }
+            if (!renderer->enabled()) continue;
+            const MeshData* mesh = renderer->ResolvedMesh();
+            if (!mesh) continue;
+            Instance instance{object->transform().localToWorldMatrix(), Color{}, Color{0.0f, 0.0f, 0.0f, 1.0f}};
+            const Image* texture = nullptr;
+            const auto& materials = renderer->materials();
+            if (!materials.empty()) {
+                const MaterialInstance& material = materials.front();
+                texture = material.BaseMap();
+                if (material.HasProperty(kBaseColor)) instance.base = material.GetColor(kBaseColor);
+                if (material.IsKeywordEnabled(kEmissionKeyword) && material.HasProperty(kEmissionColor)) {
+                    instance.emission = material.GetColor(kEmissionColor);
+                }
+            }
+            auto [at, added] = batchOf.emplace(std::pair{mesh, texture}, list.batches.size());
+            if (added) list.batches.push_back({mesh, texture, {}});
+            list.batches[at->second].instances.push_back(instance);
+        }
+    }
+    return list;
+}
+
+}  // namespace engine

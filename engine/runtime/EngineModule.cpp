@@ -1,0 +1,45 @@
+#include "engine/runtime/EngineModule.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Publisher.h"
+#include "engine/runtime/SettingsStore.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<const EngineModule*>& Modules() {
+    static std::vector<const EngineModule*> modules;
+    return modules;
+}
+
+void InstallRuntime(Engine& engine, EngineOptions& options) {
+    const std::filesystem::path& dataDir = engine.dataDir();
+    engine.Own(dataDir.empty() ? std::make_unique<SettingsStore>() : std::make_unique<SettingsStore>(dataDir));
+    engine.Own(std::make_unique<Publisher>(dataDir, options.publisherDelay));
+    if (!options.assetsRoot.empty()) engine.Own(std::make_unique<Content>(engine, std::move(options.assetsRoot)));
+}
+
+}  // namespace
+
+void RegisterModule(const EngineModule& module) {
+    std::vector<const EngineModule*>& modules = Modules();
+    const bool known = std::any_of(modules.begin(), modules.end(),
+                                   [&module](const EngineModule* m) { return m->name == module.name; });
+    if (known) return;
+    modules.push_back(&module);
+    if (module.registerOnce) module.registerOnce();
+}
+
+const std::vector<const EngineModule*>& RegisteredModules() { return Modules(); }
+
+const EngineModule& RuntimeModule() {
+    static const EngineModule module{"runtime", nullptr, &InstallRuntime};
+    return module;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/ui/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+float Canvas::ScaleFor(Vec2 window) const {
+    const float byWidth = referenceResolution.x > 0.0f ? window.x / referenceResolution.x : 1.0f;
+    const float byHeight = referenceResolution.y > 0.0f ? window.y / referenceResolution.y : 1.0f;
+    // Blended in log space, so half way between two scales is their geometric mean.
+    const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(std::log2(byWidth) * (1.0f - t) + std::log2(byHeight) * t);
+}
+
+std::vector<const Canvas*> CanvasesInDrawOrder(const Scene& scene) {
+    std::vector<const Canvas*> canvases;
+    for (const Canvas* canvas : scene.FindAll<Canvas>()) {
+        const Transform* parent = canvas->transform().parent();
+        if (canvas->enabled() && !(parent && parent->gameObject().GetComponentInParent<Canvas>())) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+UiRect::Placement UiRect::Place(Vec2 window) const {
+    const auto wholeWindow = [window](const Canvas& canvas) {
+        const float scale = canvas.ScaleFor(window);
+        if (!(scale > 0.0f)) return Placement{};
+        return Placement{{Vec2{0.0f}, window}, Vec2{scale}, window / scale, true};
+    };
+    const Transform* parent = transform().parent();
+    const GameObject* above = parent ? &parent->gameObject() : nullptr;
+    Placement outer;
+    if (const UiRect* rect = above ? above->GetComponent<UiRect>() : nullptr) {
+        outer = rect->Place(window);
+    } else if (const Canvas* canvas = above ? above->GetComponent<Canvas>() : nullptr) {
+        outer = wholeWindow(*canvas);
+    } else if (const Canvas* own = GetComponent<Canvas>()) {
+        return wholeWindow(*own);
+    }
+    if (!outer.placed) return {};
+
+    const Vec2 unit = outer.pixelScale;
+    const Vec2 span = outer.rect.size();
+    const Vec2 cornerMin = outer.rect.min + span * anchorMin;
+    const Vec2 cornerMax = outer.rect.min + span * anchorMax;
+    const Vec2 grown = (cornerMax - cornerMin) + size * unit;
+    const Vec2 anchorPoint = glm::mix(cornerMin, cornerMax, pivot);
+    const Vec2 min = anchorPoint + offset * unit - grown * pivot;
+
+    // Scaled about the pivot; a negative scale mirrors it in place.
+    const Vec2 scale{transform().localScale().x, transform().localScale().y};
+    const Vec2 pivotPoint = min + grown * pivot;
+    const Vec2 scaledMin = pivotPoint - grown * scale * pivot;
+    const Vec2 scaledMax = scaledMin + grown * scale;
+    Placement placement;
+    placement.rect = {glm::min(scaledMin, scaledMax), glm::max(scaledMin, scaledMax)};
+    placement.pixelScale = unit * glm::abs(scale);
+    placement.units = (anchorMax - anchorMin) * outer.units + size;
+    placement.placed = true;
+    return placement;
+}
+
+ScreenRect UiRect::Rect(Vec2 window) const { return Place(window).rect; }
+
+Vec2 UiRect::PixelScale(Vec2 window) const { return Place(window).pixelScale; }
+
+Vec2 UiRect::SizeInUnits(Vec2 window) const { return Place(window).units; }
+
+bool UiImage::FilledPart(const ScreenRect& area, ScreenRect& part, Vec2& uvMin, Vec2& uvMax) const {
+    part = area;
+    uvMin = Vec2{0.0f};
+    uvMax = Vec2{1.0f};
+    if (fillMethod == FillMethod::None) return true;
+    const float amount = std::min(fillAmount, 1.0f);
+    if (!(amount > 0.0f)) return false;  // also catches NaN
+    const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
+    const float length = area.size()[axis] * amount;
+    if (fillOrigin == 1) {
+        part.min[axis] = area.max[axis] - length;
+        uvMin[axis] = 1.0f - amount;
+    } else {
+        part.max[axis] = area.min[axis] + length;
+        uvMax[axis] = amount;
+    }
+    return true;
+}
+
+}  // namespace engine

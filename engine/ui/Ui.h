@@ -1,0 +1,133 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Media.h"
+#include "engine/scene/Reflect.h"
+
+namespace engine {
+
+class Scene;
+
+// A rectangle on the screen, in window pixels from the top left.
+struct ScreenRect {
+    Vec2 min{0.0f};
+    Vec2 max{0.0f};
+
+    Vec2 size() const { return max - min; }
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.y >= min.y && point.x <= max.x && point.y <= max.y;
+    }
+};
+
+// The root of a user interface drawn over the game. Its children lay
+// themselves out in canvas units: the canvas is `referenceResolution` units
+// big, scaled to the window by its width (matchWidthOrHeight 0), its height
+// (1) or in between.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{720.0f, 1280.0f};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;  // higher canvases draw later, on top
+
+    // Pixels per canvas unit for a window of this size.
+    float ScaleFor(Vec2 window) const;
+};
+ENGINE_COMPONENT(Canvas, referenceResolution, matchWidthOrHeight, sortingOrder)
+
+// The enabled top-level canvases in the order they draw (canvases inside
+// another draw with it).
+std::vector<const Canvas*> CanvasesInDrawOrder(const Scene& scene);
+
+// Where a user-interface object sits in its parent's rectangle: its corners
+// are fixed to the parent's by the anchors (0..1, y from the top), then moved
+// by `offset` and grown by `size`, in canvas units; `pivot` is the point of
+// the rectangle that `offset` places. The transform's local scale (x, y)
+// then scales the rectangle about its pivot, and everything inside with it.
+class UiRect : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 offset{0.0f, 0.0f};
+    Vec2 size{100.0f, 100.0f};
+
+    // In window pixels for a window of that size; empty when it is under no canvas.
+    ScreenRect Rect(Vec2 window) const;
+    // Window pixels per canvas unit of its children: the canvas's scale times
+    // the scales of this rect and those above it; zero under no canvas.
+    Vec2 PixelScale(Vec2 window) const;
+    // Its width and height in canvas units before its own scale: the room its
+    // children lay out in.
+    Vec2 SizeInUnits(Vec2 window) const;
+
+private:
+    struct Placement {
+        ScreenRect rect;
+        Vec2 pixelScale{0.0f};
+        Vec2 units{0.0f};
+        bool placed = false;
+    };
+    Placement Place(Vec2 window) const;
+};
+ENGINE_COMPONENT(UiRect, anchorMin, anchorMax, pivot, offset, size)
+
+enum class FillMethod { None, Horizontal, Vertical };
+ENGINE_ENUM(FillMethod, None, Horizontal, Vertical)
+
+// A filled rectangle, or a sprite tinted by `color`. A fill shows only the
+// `fillAmount` part of it, from the left or top (`fillOrigin` 0) or from the
+// right or bottom (1). A raycast target takes the pointer, even when it is see-through.
+class UiImage : public Component {
+public:
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    Sprite sprite;
+    bool raycastTarget = true;
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1.0f;
+    int fillOrigin = 0;
+
+    // The part of `area` the fill shows and its sprite coordinates (0..1 over
+    // the whole sprite); false when nothing shows.
+    bool FilledPart(const ScreenRect& area, ScreenRect& part, Vec2& uvMin, Vec2& uvMax) const;
+
+    // Multiplies `color` when drawn; set by widgets such as buttons, never saved.
+    const Color& tint() const { return tint_; }
+    void SetTint(const Color& tint) { tint_ = tint; }
+
+private:
+    Color tint_{1.0f, 1.0f, 1.0f, 1.0f};
+};
+ENGINE_COMPONENT(UiImage, color, sprite, raycastTarget, fillMethod, fillAmount, fillOrigin)
+
+enum class TextAlignment { Left, Center, Right };
+ENGINE_ENUM(TextAlignment, Left, Center, Right)
+
+// One line of text in its rectangle, centred vertically.
+class UiText : public Component {
+public:
+    std::string text;
+    std::string font = "fonts/DejaVuSans-Bold.ttf";
+    float fontSize = 36.0f;  // canvas units
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    TextAlignment alignment = TextAlignment::Center;
+    bool raycastTarget = false;
+};
+ENGINE_COMPONENT(UiText, text, font, fontSize, color, alignment, raycastTarget)
+
+// Fades everything under its object together; whether the widgets under it
+// take presses (`interactable`) and whether the pointer sees them at all
+// (`blocksRaycasts`: off lets presses through to what lies below).
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+ENGINE_COMPONENT(CanvasGroup, alpha, interactable, blocksRaycasts)
+
+}  // namespace engine

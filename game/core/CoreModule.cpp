@@ -1,0 +1,18 @@
+#include "game/core/CoreModule.h"
+
+#include "engine/scene/ReflectFields.h"
+#include "game/core/GravityModifier.h"
+#include "game/core/LightParameter.h"
+#include "game/core/Magnet.h"
+#include "game/core/PoolManager.h"
+#include "game/core/RoutineHost.h"
+#include "game/core/SimplePooling.h"
+
+void RegisterCoreModule() {
+    engine::RegisterTypes<TolvarLibrary::Tools::Physics::GravityModifier,
+                          TolvarLibrary::Tools::Lights::LightParameter,
+                          TolvarLibrary::Tools::Physics::Magnet,
+                          PoolManager,
+                          TolvarLibrary::Core::RoutineHost,
+                          SimplePooling>();
+}

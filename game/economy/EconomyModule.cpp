@@ -1,0 +1,12 @@
+#include "game/economy/EconomyModule.h"
+
+#include "engine/scene/ReflectFields.h"
+#include "game/economy/PlayerData.h"
+#include "game/economy/ResourcesData.h"
+#include "game/economy/TrainData.h"
+
+void RegisterEconomyModule() {
+    engine::RegisterTypes<PlayerData,
+                          ResourcesData,
+                          TrainData>();
+}

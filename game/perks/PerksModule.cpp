@@ -1,0 +1,8 @@
+#include "game/perks/PerksModule.h"
+
+#include "engine/scene/ReflectFields.h"
+#include "game/perks/PerksData.h"
+
+void RegisterPerksModule() {
+    engine::RegisterTypes<PerksData>();
+}

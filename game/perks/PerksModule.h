@@ -1,0 +1,4 @@
+#pragma once
+
+// The perks subsystem's part of the game's registration: the perk data.
+void RegisterPerksModule();

@@ -1,0 +1,27 @@
+#include "game/ui/UiModule.h"
+
+#include "engine/scene/ReflectFields.h"
+#include "game/ui/FlowButton.h"
+#include "game/ui/HudBase.h"
+#include "game/ui/HudButton.h"
+#include "game/ui/HudManager.h"
+#include "game/ui/ScreenBase.h"
+#include "game/ui/ScreenBaseGameState.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/TransitionScreen.h"
+#include "game/ui/TransitioningScreen.h"
+#include "game/ui/UIManager.h"
+
+void RegisterUiModule() {
+    engine::RegisterTypes<FlowButton,
+                          HudBase,
+                          HudButton,
+                          HudManager,
+                          ScreenBase,
+                          ScreenBaseGameState,
+                          ScreenManager,
+                          TransitionScreen,
+                          TransitioningScreen,
+                          UIManager>();
+    RegisterUiAutomation();
+}

@@ -1,0 +1,95 @@
+// The module layering as code: which folders each part of the tree may include.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = fs::path(RAILGUARD_TEST_FIXTURES).parent_path().parent_path();
+
+// What each engine module may include, itself included (docs/architecture.md).
+const std::map<std::string, std::set<std::string>> kModuleUses = {
+    {"core", {"core"}},
+    {"scene", {"core", "scene"}},
+    {"runtime", {"core", "scene", "runtime"}},
+    {"physics", {"core", "scene", "runtime", "physics"}},
+    {"anim", {"core", "scene", "runtime", "anim"}},
+    {"ui", {"core", "scene", "runtime", "anim", "ui"}},
+    {"render", {"core", "scene", "runtime", "anim", "ui", "render"}},
+    {"audio", {"core", "scene", "runtime", "audio"}},
+    {"spline", {"core", "scene", "runtime", "spline"}},
+    {"backend", {"core", "scene", "runtime", "anim", "ui", "render", "audio", "backend"}},
+};
+
+struct Include {
+    fs::path file;
+    int line;
+    std::string target;
+};
+
+std::vector<Include> ProjectIncludes(const fs::path& folder) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<Include> out;
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        for (int line = 1; std::getline(in, text); ++line) {
+            std::smatch m;
+            if (std::regex_search(text, m, include)) out.push_back({fs::relative(entry.path(), kRoot), line, m[1]});
+        }
+    }
+    return out;
+}
+
+std::string Where(const Include& i) { return i.file.string() + ":" + std::to_string(i.line) + " includes " + i.target; }
+
+// "engine/ui/Button.h" -> "ui"; "" when it is not an engine module's file.
+std::string ModuleOf(const std::string& path) {
+    static const std::regex module(R"(^engine/([a-z]+)/)");
+    std::smatch m;
+    return std::regex_search(path, m, module) ? std::string(m[1]) : std::string();
+}
+
+TEST(Layering, EachEngineModuleIncludesOnlyTheModulesItUsesAndNeverTheGame) {
+    const std::vector<Include> includes = ProjectIncludes("engine");
+    ASSERT_FALSE(includes.empty());
+    for (const Include& i : includes) {
+        EXPECT_NE(i.target.rfind("game/", 0), 0u) << Where(i);
+        EXPECT_NE(i.target.rfind("app/", 0), 0u) << Where(i);
+        const std::string from = ModuleOf(i.file.generic_string());
+        const std::string to = ModuleOf(i.target);
+        if (to.empty()) continue;
+        if (from.empty()) {  // the registration of the standard modules: everything but the backend
+            EXPECT_NE(to, "backend") << Where(i);
+            continue;
+        }
+        const auto uses = kModuleUses.find(from);
+        ASSERT_NE(uses, kModuleUses.end()) << "engine/" << from << " is missing from the layering table";
+        EXPECT_TRUE(uses->second.contains(to)) << Where(i) << ", but " << from << " may not use " << to;
+    }
+}
+
+TEST(Layering, GameAndDriverCodeSeeNeitherTheBackendNorPrivateSources) {
+    for (const char* folder : {"game", "app"}) {
+        for (const Include& i : ProjectIncludes(folder)) {
+            const std::string file = i.file.generic_string();
+            const bool desktopEntry = file == "app/main.cpp" || file == "app/DesktopBackend.cpp";
+            if (!desktopEntry) {
+                EXPECT_NE(ModuleOf(i.target), "backend") << Where(i);
+            }
+            EXPECT_FALSE(i.target.ends_with(".cpp")) << Where(i);
+        }
+    }
+}
+
+}  // namespace
