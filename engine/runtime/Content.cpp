@@ -1,5 +1,7 @@
 #include "engine/runtime/Content.h"
 
+#include "engine/scene/ContentFile.h"
+
 #include <algorithm>
 #include <functional>
 

@@ -9,15 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/ContentFile.h"
 #include "engine/runtime/EngineSystem.h"
+#include "engine/scene/ContentError.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRef.h"
 
 namespace engine {
 
 class Engine;
+class ReadContext;
+struct ContentFile;
+struct ObjectSpec;
 
 // The game's content folder: the project file (layers, tags, build list of
 // scenes), data assets under data/, templates and scenes. Everything is read

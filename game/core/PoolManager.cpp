@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/ContentFile.h"
 #include "game/core/InGameExtension.h"
 
 void PoolManager::OnAwakeEvent() {

@@ -21,6 +21,7 @@
 #include "engine/scene/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
+#include "engine/scene/ReflectFields.h"
 #include "game/flow/NrbfStringFile.h"
 
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include "engine/spline/PathCurve.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/ContentFile.h"
 #include "game/level/PathData.h"
 #include "game/level/PathManager.h"
 #include "game/level/RoomController.h"

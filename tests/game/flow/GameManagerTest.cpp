@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"

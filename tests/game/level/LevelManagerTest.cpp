@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
