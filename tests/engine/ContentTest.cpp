@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-const bool registered = (engine::RegisterTypes<TestConfig, Marker, Everything, HookEarly, HookLate>(), true);
+const bool contentTypesRegistered = (engine::RegisterTypes<TestConfig, Marker, Everything, HookEarly, HookLate>(), true);
 
 engine::EngineOptions WithContent(const std::filesystem::path& root) {
     engine::EngineOptions options;

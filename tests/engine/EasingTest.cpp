@@ -158,7 +158,7 @@ public:
     AnimationCurve curve;
 };
 ENGINE_COMPONENT(CurveHolder, curve)
-const bool registered = (engine::RegisterTypes<CurveHolder>(), true);
+const bool curveHolderRegistered = (engine::RegisterTypes<CurveHolder>(), true);
 
 TEST(AnimationCurve, ContentSetsACurveFieldAsAListOfKeys) {
     engine::Engine engine;

@@ -11,7 +11,7 @@
 
 namespace {
 
-engine::EngineOptions WithPools() {
+engine::EngineOptions WithSimplePools() {
     engine::EngineOptions options;
     options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/pools";
     return options;
@@ -19,7 +19,7 @@ engine::EngineOptions WithPools() {
 
 class SimplePoolingTest : public ::testing::Test {
 protected:
-    engine::Engine engine{WithPools()};
+    engine::Engine engine{WithSimplePools()};
     engine::Content& content = *engine.Find<engine::Content>();
 
     // A pooler that made nothing when enabled, then holds `count` copies of the coin.

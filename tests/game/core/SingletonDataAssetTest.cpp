@@ -14,7 +14,7 @@ public:
 
 ENGINE_ASSET(TestSettings, volume)
 
-const bool registered = (engine::RegisterTypes<TestSettings>(), true);
+const bool testSettingsRegistered = (engine::RegisterTypes<TestSettings>(), true);
 
 engine::EngineOptions WithContent(const char* folder) {
     engine::EngineOptions options;

@@ -23,7 +23,7 @@ protected:
 
 ENGINE_COMPONENT(TestManager)
 
-const bool registered = (engine::RegisterTypes<TestManager>(), true);
+const bool testManagerRegistered = (engine::RegisterTypes<TestManager>(), true);
 
 TEST(Singleton, TheSecondCopyDestroysItsWholeObjectAndNeverRunsOnAwakeEvent) {
     engine::Engine engine;

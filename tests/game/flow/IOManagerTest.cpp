@@ -50,7 +50,7 @@ public:
 ENGINE_ASSET(SaveProbe, count, speed, title, items, tier)
 ENGINE_ASSET(SoundProbe, sound)
 
-const bool registered = (engine::RegisterTypes<SaveProbe, SoundProbe>(), true);
+const bool saveProbesRegistered = (engine::RegisterTypes<SaveProbe, SoundProbe>(), true);
 
 namespace fs = std::filesystem;
 
