@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,8 +34,19 @@ struct Include {
     std::string target;
 };
 
+// The quoted path of an #include line, or "".
+std::string QuotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return {};
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+    const std::size_t open = line.find_first_not_of(" \t", at + 7);
+    if (open == std::string::npos || line[open] != '"') return {};
+    const std::size_t close = line.find('"', open + 1);
+    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
 std::vector<Include> ProjectIncludes(const fs::path& folder) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<Include> out;
     for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
         const std::string ext = entry.path().extension().string();
@@ -44,8 +54,8 @@ std::vector<Include> ProjectIncludes(const fs::path& folder) {
         std::ifstream in(entry.path());
         std::string text;
         for (int line = 1; std::getline(in, text); ++line) {
-            std::smatch m;
-            if (std::regex_search(text, m, include)) out.push_back({fs::relative(entry.path(), kRoot), line, m[1]});
+            std::string target = QuotedInclude(text);
+            if (!target.empty()) out.push_back({fs::relative(entry.path(), kRoot), line, std::move(target)});
         }
     }
     return out;
@@ -55,9 +65,9 @@ std::string Where(const Include& i) { return i.file.string() + ":" + std::to_str
 
 // "engine/ui/Button.h" -> "ui"; "" when it is not an engine module's file.
 std::string ModuleOf(const std::string& path) {
-    static const std::regex module(R"(^engine/([a-z]+)/)");
-    std::smatch m;
-    return std::regex_search(path, m, module) ? std::string(m[1]) : std::string();
+    if (path.rfind("engine/", 0) != 0) return {};
+    const std::size_t slash = path.find('/', 7);
+    return slash == std::string::npos ? std::string() : path.substr(7, slash - 7);
 }
 
 TEST(Layering, EachEngineModuleIncludesOnlyTheModulesItUsesAndNeverTheGame) {
