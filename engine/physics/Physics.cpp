@@ -6,20 +6,39 @@ namespace engine {
 
 namespace {
 
-PhysicsSettings* Settings() {
+PhysicsWorld* World() {
     Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->Find<PhysicsSettings>() : nullptr;
+    return engine ? engine->Find<PhysicsWorld>() : nullptr;
 }
 
 }  // namespace
 
 Vec3 Physics::gravity() {
-    const PhysicsSettings* settings = Settings();
-    return settings ? settings->gravity : PhysicsSettings::kEarthGravity;
+    const PhysicsWorld* world = World();
+    return world ? world->gravity : PhysicsWorld::kEarthGravity;
 }
 
 void Physics::setGravity(Vec3 value) {
-    if (PhysicsSettings* settings = Settings()) settings->gravity = value;
+    if (PhysicsWorld* world = World()) world->gravity = value;
+}
+
+bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask, RaycastHit* hit) {
+    PhysicsWorld* world = World();
+    return world && world->Raycast(origin, direction, maxDistance, mask, hit);
+}
+
+bool Physics::CheckSphere(Vec3 centre, float radius, std::uint32_t mask) {
+    PhysicsWorld* world = World();
+    return world && world->CheckSphere(centre, radius, mask);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask) {
+    PhysicsWorld* world = World();
+    return world ? world->OverlapSphere(centre, radius, mask) : std::vector<Collider*>{};
+}
+
+void Physics::SyncTransforms() {
+    if (PhysicsWorld* world = World()) world->SyncTransforms();
 }
 
 }  // namespace engine

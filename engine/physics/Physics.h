@@ -1,22 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Math.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
-// World physics settings of one engine.
-class PhysicsSettings final : public EngineSystem {
-public:
-    static constexpr Vec3 kEarthGravity{0.0f, -9.81f, 0.0f};
-    Vec3 gravity = kEarthGravity;
-};
-
-// The running engine's physics settings; without an engine, earth's gravity
-// and changes are ignored.
+// The running engine's collision world. Without an engine: earth's gravity,
+// changes ignored, and queries find nothing.
 struct Physics {
     static Vec3 gravity();
     static void setGravity(Vec3 value);
+
+    static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask = kAllLayers,
+                        RaycastHit* hit = nullptr);
+    static bool CheckSphere(Vec3 centre, float radius, std::uint32_t mask = kAllLayers);
+    static std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, std::uint32_t mask = kAllLayers);
+    static void SyncTransforms();
 };
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConstantForce.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ReflectFields.h"
 
@@ -12,11 +15,11 @@ namespace engine {
 namespace {
 
 void RegisterOnce() {
-    RegisterTypes<ConstantForce>();
+    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, ConstantForce>();
 }
 
 void Install(Engine& engine, EngineOptions&) {
-    engine.Own(std::make_unique<PhysicsSettings>());
+    engine.Own(std::make_unique<PhysicsWorld>());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// World settings (gravity) in every engine, and the physics components.
+// A collision world in every engine, and the colliders and physics components.
 const EngineModule& PhysicsModule();
 
 }  // namespace engine

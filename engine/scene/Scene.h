@@ -25,6 +25,9 @@ public:
 
     // Destruction takes effect at the end of the frame; the object and its
     // children keep running until then.
+    // The order finds report: objects in creation order, then each object's components in order.
+    static bool Before(const Component* a, const Component* b);
+
     void Destroy(GameObject& object);
     void Destroy(Component& component);
 
@@ -100,7 +103,6 @@ private:
     // The live components of every class that is a T, in no particular order.
     template <class T, class Visit>
     void ForEachOfKind(bool includeInactive, Visit visit) const;
-    static bool Before(const Component* a, const Component* b);
 
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -46,11 +46,13 @@ TEST(EngineModule, SystemsAreFoundByTheirOwnTypeOrABaseAndARemovedOneIsNotFound)
     EXPECT_NE(engine.Find<engine::TweenSystem>(), nullptr);
     engine::EngineSystem* any = engine.Find<engine::EngineSystem>();
     EXPECT_NE(any, nullptr);
-    CountingSystem local;
+    struct LocalSystem final : engine::EngineSystem {};
+    LocalSystem local;
+    EXPECT_EQ(engine.Find<LocalSystem>(), nullptr);
     engine.AddSystem(local);
-    EXPECT_EQ(engine.Find<CountingSystem>(), &local);
+    EXPECT_EQ(engine.Find<LocalSystem>(), &local);
     engine.RemoveSystem(local);
-    EXPECT_EQ(engine.Find<CountingSystem>(), nullptr);
+    EXPECT_EQ(engine.Find<LocalSystem>(), nullptr);
 }
 
 TEST(EngineModule, ADeviceTheCallerProvidesIsUsedInsteadOfTheDefault) {
@@ -88,7 +90,7 @@ TEST(EngineModule, GravityBelongsToOneEngine) {
         EXPECT_EQ(engine::Physics::gravity(), engine::Vec3(0.0f, -1.0f, 0.0f));
     }
     engine::Engine next;
-    EXPECT_EQ(engine::Physics::gravity(), engine::PhysicsSettings::kEarthGravity);
+    EXPECT_EQ(engine::Physics::gravity(), engine::PhysicsWorld::kEarthGravity);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/runtime/EngineSystem.h"
+
+namespace engine {
+
+class Collider;
+
+// Every layer.
+inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+struct RaycastHit {
+    Ref<Collider> collider;
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+// The collision world of one engine. Layer masks have bit n set for layer n.
+// Queries skip triggers unless asked for them.
+class PhysicsWorld final : public EngineSystem {
+public:
+    static constexpr Vec3 kEarthGravity{0.0f, -9.81f, 0.0f};
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vec3 gravity = kEarthGravity;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    std::size_t colliderCount() const;
+
+    // The nearest collider the ray meets within `maxDistance` (a direction of
+    // length zero meets nothing).
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask, RaycastHit* hit = nullptr,
+                 bool hitTriggers = false);
+    bool CheckSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers = false);
+    // The colliders touching the sphere, in their objects' creation order
+    // (then component order), each once.
+    std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers = false);
+    // Brings every collider's place, shape and layer into the world now.
+    void SyncTransforms();
+
+    void OnFixedStep(Engine& engine) override;
+
+private:
+    void SyncIfStale();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
