@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// The tweens of every engine, and the animator.
+// The tweens of every engine, the animator and its clip data (AnimationClipSet assets, AnimationClipLibrary).
 const EngineModule& AnimModule();
 
 }  // namespace engine

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/anim/AnimationClipData.h"
+#include "engine/anim/AnimationClipLibrary.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -14,11 +19,18 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// How long the one-off states play, in seconds at speed 1.
+// The built-in timing of the states whose clip has no data, in seconds at
+// speed 1: how long the one-off states play, and the stride of one swing of
+// the legs forward and back.
 constexpr float kAttackTime = 0.5f;
 constexpr float kHitTime = 0.3f;
 constexpr float kSpecialTime = 0.8f;
 constexpr float kDeathTime = 0.6f;
+constexpr float kWalkStride = 2.0f * kPi / 7.0f;
+constexpr float kRunStride = 2.0f * kPi / 11.0f;
+
+// How much faster than its clip's time Walk and Run play for the "Speed" parameter.
+float StrideRate(float movingSpeed) { return std::max(0.5f, std::min(movingSpeed, 8.0f) / 4.0f); }
 
 const char* const kParts[] = {"LegLeft", "LegRight", "ArmLeft", "ArmRight", "Torso", "Head"};
 
@@ -62,11 +74,59 @@ bool Animator::GetBool(int id) const {
 
 bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.contains(StringToHash(name)); }
 
-void Animator::SetOverride(std::string_view state, AnimationClip clip) { overrides_[std::string(state)] = clip; }
+void Animator::SetOverride(std::string_view state, AnimationClip clip) {
+    overrides_[std::string(state)] = std::move(clip);
+    if (state == state_) clipKnown_ = false;
+}
 
 AnimationClip Animator::ClipOf(std::string_view state) const {
     const auto found = overrides_.find(state);
     return found != overrides_.end() && found->second ? found->second : AnimationClip(std::string(state));
+}
+
+const AnimationClipData* Animator::Clip() const {
+    Engine* engine = Engine::CurrentOrNull();
+    AnimationClipLibrary* library = engine ? engine->Find<AnimationClipLibrary>() : nullptr;
+    if (!library) return nullptr;
+    if (!clipKnown_ || clipGeneration_ != library->generation()) {
+        clip_ = library->Find(CurrentClip().path());
+        clipGeneration_ = library->generation();  // after the look-up, which may read the content
+        clipKnown_ = true;
+    }
+    return clip_;
+}
+
+const AnimationClipData* Animator::CurrentClipData() const { return Clip(); }
+
+Animator::ClipTiming Animator::Timing() const {
+    if (const AnimationClipData* data = Clip()) return {std::max(data->length, 0.0f), data->loop};
+    if (state_ == "Attack") return {kAttackTime, false};
+    if (state_ == "Hit") return {kHitTime, false};
+    if (state_ == "Special") return {kSpecialTime, false};
+    if (state_ == "Death") return {kDeathTime, false};
+    if (state_ == "Walk") return {kWalkStride, true};
+    if (state_ == "Run") return {kRunStride, true};
+    return {0.0f, true};  // Idle
+}
+
+bool Animator::PlaysOnce() const {
+    return state_ == "Attack" || state_ == "Hit" || state_ == "Special" || state_ == "Death";
+}
+
+float Animator::CurrentClipLength() const { return Timing().length; }
+
+bool Animator::CurrentClipLoops() const { return Timing().loop && !PlaysOnce(); }
+
+float Animator::CurrentClipTime() const {
+    const ClipTiming timing = Timing();
+    if (timing.length <= 0.0f) return 0.0f;
+    if (timing.loop && !PlaysOnce()) return static_cast<float>(std::fmod(clipTime_, double{timing.length}));
+    return static_cast<float>(std::min(clipTime_, double{timing.length}));
+}
+
+float Animator::CurrentNormalizedTime() const {
+    const float length = Timing().length;
+    return length > 0.0f ? static_cast<float>(clipTime_ / length) : 0.0f;
 }
 
 void Animator::Start() {
@@ -81,6 +141,9 @@ bool Animator::TakeTrigger(const char* name) { return triggers_.erase(StringToHa
 void Animator::Enter(const char* state) {
     state_ = state;
     stateTime_ = 0.0f;
+    clipTime_ = 0.0;
+    entered_ = true;
+    clipKnown_ = false;
 }
 
 void Animator::ChooseState() {
@@ -94,35 +157,84 @@ void Animator::ChooseState() {
     if (TakeTrigger("Hit")) return Enter("Hit");
     if (TakeTrigger("Special")) return Enter("Special");
     const bool oneOff = state_ == "Attack" || state_ == "Hit" || state_ == "Special";
-    const float length = state_ == "Attack" ? kAttackTime : state_ == "Hit" ? kHitTime : kSpecialTime;
-    if (oneOff && stateTime_ < length) return;
+    if (oneOff && clipTime_ < CurrentClipLength()) return;
     const float moving = GetFloat("Speed");
     const char* next = (GetBool("Run") || moving > runSpeed) ? "Run" : moving > walkSpeed ? "Walk" : "Idle";
     if (state_ != next) Enter(next);
 }
 
+void Animator::RaiseEvents(double from, double to, bool fromIncluded) {
+    const AnimationClipData* data = Clip();
+    if (!data || data->events.empty() || to < from) return;
+    const double length = data->length;
+    const bool loops = data->loop && !PlaysOnce() && length > 0.0;
+    // Every pass through an event's time in the window, in time order (list order at one time).
+    std::vector<std::pair<double, const std::string*>> passes;
+    for (const AnimationEvent& event : data->events) {
+        const double at = event.time;
+        if (at < 0.0 || at > length) continue;
+        const auto inWindow = [&](double t) { return (fromIncluded ? t >= from : t > from) && t <= to; };
+        if (!loops) {
+            if (inWindow(at)) passes.emplace_back(at, &event.name);
+            continue;
+        }
+        // Passes at at + k * length, k >= 0: from the first one past `from`.
+        double k = std::max(0.0, std::floor((from - at) / length));
+        for (double t = at + k * length; t <= to; t = at + (++k) * length) {
+            if (inWindow(t)) passes.emplace_back(t, &event.name);
+        }
+    }
+    if (passes.empty()) return;
+    std::stable_sort(passes.begin(), passes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Names copied first: a handler may replace this clip's data (an override).
+    std::vector<std::string> names;
+    names.reserve(passes.size());
+    for (const auto& pass : passes) names.push_back(*pass.second);
+    for (const std::string& name : names) {
+        // Who hears it is looked at again for each event: handlers may add,
+        // enable or disable components.
+        std::vector<AnimationEventReceiver*> receivers;
+        for (const auto& component : gameObject().components()) {
+            if (!component->isActiveAndEnabled() || component->destroyPending()) continue;
+            if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get())) receivers.push_back(receiver);
+        }
+        for (AnimationEventReceiver* receiver : receivers) receiver->OnAnimationEvent(name);
+    }
+}
+
 void Animator::LateUpdate() {
-    const float dt = Time::Delta() * speed;
+    const float dt = Time::Delta() * std::max(speed, 0.0f);
+    if (!(dt > 0.0f)) return;  // frozen: the clip's time, its events, the state and the pose stay
+    const bool walking = state_ == "Walk" || state_ == "Run";
+    const float rate = walking ? StrideRate(GetFloat("Speed")) : 1.0f;
+    const double from = clipTime_;
     stateTime_ += dt;
+    clipTime_ += double{dt} * rate;
+    RaiseEvents(from, clipTime_, std::exchange(entered_, false));
     ChooseState();
-    if (controller == "Humanoid") Pose();
+    if (std::exchange(entered_, false)) RaiseEvents(0.0, 0.0, true);
+    if (controller == "Humanoid") Pose(dt);
 }
 
 void Animator::Turn(Part& part, Vec3 degrees) {
     if (GameObject* object = part.object.get()) object->transform().SetLocalRotation(part.rest * FromEuler(degrees));
 }
 
-void Animator::Pose() {
-    const float dt = Time::Delta() * speed;
+void Animator::Pose(float dt) {
     const bool running = state_ == "Run";
     const bool walking = running || state_ == "Walk";
-    if (walking) cycle_ += dt * (running ? 11.0f : 7.0f) * std::max(0.5f, std::min(GetFloat("Speed"), 8.0f) / 4.0f);
+    if (walking) {
+        // The stride's phase goes on from walking to running, so the legs do not jump.
+        const float stride = CurrentClipLength() > 0.0f ? CurrentClipLength() : running ? kRunStride : kWalkStride;
+        cycle_ += dt * StrideRate(GetFloat("Speed")) * 2.0f * kPi / stride;
+    }
     const float swing = walking ? std::sin(cycle_) * (running ? 40.0f : 25.0f) : 0.0f;
-    const float t = stateTime_;
+    const float length = CurrentClipLength();
+    const float through = length > 0.0f ? std::clamp(CurrentClipTime() / length, 0.0f, 1.0f) : 1.0f;
     float strike = 0.0f, flinch = 0.0f;
-    if (state_ == "Attack") strike = std::sin(std::clamp(t / kAttackTime, 0.0f, 1.0f) * kPi);
-    if (state_ == "Special") strike = 0.6f * std::sin(std::clamp(t / kSpecialTime, 0.0f, 1.0f) * kPi);
-    if (state_ == "Hit") flinch = std::sin(std::clamp(t / kHitTime, 0.0f, 1.0f) * kPi);
+    if (state_ == "Attack") strike = std::sin(through * kPi);
+    if (state_ == "Special") strike = 0.6f * std::sin(through * kPi);
+    if (state_ == "Hit") flinch = std::sin(through * kPi);
     const auto part = [this](const char* name) -> Part* {
         const auto found = parts_.find(name);
         return found == parts_.end() ? nullptr : &found->second;
@@ -134,7 +246,7 @@ void Animator::Pose() {
     if (Part* p = part("Torso")) Turn(*p, {strike * 12.0f - flinch * 18.0f, 0, 0});
     if (Part* p = part("Head")) Turn(*p, {-flinch * 25.0f, 0, 0});
     // Falling over on death, backwards about the feet.
-    const float fall = state_ == "Death" ? std::clamp(t / kDeathTime, 0.0f, 1.0f) : 0.0f;
+    const float fall = state_ == "Death" ? through : 0.0f;
     transform().SetLocalRotation(restRotation_ * FromEuler({-90.0f * fall * fall, 0, 0}));
 }
 
