@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/EngineModule.h"
@@ -18,6 +19,7 @@ void RegisterStandardModules() {
     RegisterModule(RenderModule());
     RegisterModule(AudioModule());
     RegisterModule(SplineModule());
+    RegisterModule(NavModule());
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ const std::map<std::string, std::set<std::string>> kModuleUses = {
     {"render", {"core", "scene", "runtime", "anim", "ui", "render"}},
     {"audio", {"core", "scene", "runtime", "audio"}},
     {"spline", {"core", "scene", "runtime", "spline"}},
-    {"backend", {"core", "scene", "runtime", "anim", "ui", "render", "audio", "backend"}},
+    {"nav", {"core", "scene", "runtime", "nav"}},
+    {"backend", {"core", "scene", "runtime", "anim", "ui", "render", "audio", "nav", "backend"}},
 };
 
 struct Include {

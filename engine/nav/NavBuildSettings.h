@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Reflect.h"
+
+namespace engine {
+
+// How a navigation mesh is built and how its crowd is sized. Lengths in metres,
+// the slope in degrees.
+struct NavBuildSettings {
+    float cellSize = 0.2f;    // horizontal voxel size
+    float cellHeight = 0.1f;  // vertical voxel size
+    float agentRadius = 0.4f;  // walls and obstacles are kept this far from the walkable area
+    float agentHeight = 1.8f;
+    float maxClimb = 0.4f;  // highest step an agent walks up
+    float maxSlope = 45.0f;
+    int maxAgents = 512;
+    float maxAgentRadius = 1.0f;  // largest agent the crowd's neighbour search allows for
+    // How far from a requested point the mesh is searched: placing and warping
+    // agents, and destinations off the mesh.
+    Vec3 placementExtent{1.0f, 2.0f, 1.0f};
+    Vec3 destinationExtent{5.0f, 5.0f, 5.0f};
+};
+ENGINE_RECORD(NavBuildSettings, cellSize, cellHeight, agentRadius, agentHeight, maxClimb, maxSlope, maxAgents,
+              maxAgentRadius, placementExtent, destinationExtent)
+
+// The build settings as a data asset, for levels to author.
+class NavMeshSettings : public DataAsset {
+public:
+    NavBuildSettings build;
+};
+ENGINE_ASSET(NavMeshSettings, build)
+
+}  // namespace engine
