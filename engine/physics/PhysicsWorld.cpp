@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -78,6 +81,15 @@ Collider* ColliderOf(const btCollisionObject* object) {
 
 }  // namespace
 
+// Two colliders that touch, one of them a trigger, keyed by both in order;
+// `a` is told first.
+struct TriggerPair {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    std::uint64_t seenStep = 0;
+    bool entered = false;
+};
+
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -85,6 +97,8 @@ struct PhysicsWorld::Impl {
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries;
     std::uint64_t syncedFrame = ~std::uint64_t{0};
+    std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> touching;
+    std::uint64_t step = 0;
 
     // Place, shape and layer of one collider; false when its collider is gone.
     bool Sync(Entry& e) {
@@ -205,7 +219,77 @@ void PhysicsWorld::SyncIfStale() {
     if (!engine || engine->time().frame != impl_->syncedFrame) SyncTransforms();
 }
 
-void PhysicsWorld::OnFixedStep(Engine&) { SyncTransforms(); }
+void PhysicsWorld::OnFixedStep(Engine&) {
+    SyncTransforms();
+    UpdateTriggers();
+}
+
+namespace {
+
+enum class Contact { Enter, Stay, Exit };
+
+// Tells `object`'s listening components that it touches `other` (or no longer does).
+void Tell(Collider& self, Collider& other, Contact contact) {
+    std::vector<PhysicsEventReceiver*> receivers;
+    for (const auto& component : self.gameObject().components()) {
+        if (!component->isActiveAndEnabled() || component->destroyPending()) continue;
+        if (auto* receiver = dynamic_cast<PhysicsEventReceiver*>(component.get())) receivers.push_back(receiver);
+    }
+    for (PhysicsEventReceiver* receiver : receivers) {
+        switch (contact) {
+            case Contact::Enter: receiver->OnTriggerEnter(other); break;
+            case Contact::Stay: receiver->OnTriggerStay(other); break;
+            case Contact::Exit: receiver->OnTriggerExit(other); break;
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::UpdateTriggers() {
+    const std::uint64_t step = ++impl_->step;
+    for (const auto& [key, e] : impl_->entries) {
+        Collider* trigger = e->collider.get();
+        if (!trigger || !trigger->isTrigger || trigger->destroyPending()) continue;
+        Touching touching(kAllLayers, true, false);
+        touching.probe = &e->object;
+        impl_->world.contactTest(&e->object, touching);
+        for (const btCollisionObject* object : touching.found) {
+            Collider* other = ColliderOf(object);
+            if (!other || &other->gameObject() == &trigger->gameObject()) continue;
+            const std::uint64_t otherKey = Key(*other);
+            const auto pairKey = key < otherKey ? std::make_pair(key, otherKey) : std::make_pair(otherKey, key);
+            TriggerPair& pair = impl_->touching[pairKey];
+            if (!pair.a) {  // the trigger hears first; of two triggers, the older collider
+                const bool triggerFirst = !other->isTrigger || key < otherKey;
+                pair.a = triggerFirst ? trigger : other;
+                pair.b = triggerFirst ? other : trigger;
+            }
+            pair.seenStep = step;
+        }
+    }
+    // Delivered after the whole step is known, in the order of the pairs' keys;
+    // a handler may disable or destroy anything, which shows at the next step.
+    std::vector<std::pair<TriggerPair, Contact>> events;
+    for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
+        TriggerPair& pair = it->second;
+        if (pair.seenStep == step) {
+            events.emplace_back(pair, pair.entered ? Contact::Stay : Contact::Enter);
+            pair.entered = true;
+            ++it;
+        } else {
+            if (pair.entered) events.emplace_back(pair, Contact::Exit);
+            it = impl_->touching.erase(it);
+        }
+    }
+    for (const auto& [pair, contact] : events) {
+        Collider* a = pair.a.get();
+        Collider* b = pair.b.get();
+        if (!a || !b) continue;  // one is gone: nothing to name as the other
+        Tell(*a, *b, contact);
+        if ((a = pair.a.get()) && (b = pair.b.get())) Tell(*b, *a, contact);
+    }
+}
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask, RaycastHit* hit,
                            bool hitTriggers) {

@@ -50,10 +50,12 @@ public:
     // Brings every collider's place, shape and layer into the world now.
     void SyncTransforms();
 
+    // Syncs, then tells the objects of trigger contacts (PhysicsEventReceiver.h).
     void OnFixedStep(Engine& engine) override;
 
 private:
     void SyncIfStale();
+    void UpdateTriggers();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
