@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ReflectFields.h"
@@ -15,7 +16,7 @@ namespace engine {
 namespace {
 
 void RegisterOnce() {
-    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, ConstantForce>();
+    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, Rigidbody, ConstantForce>();
 }
 
 void Install(Engine& engine, EngineOptions&) {

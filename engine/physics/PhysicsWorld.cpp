@@ -1,14 +1,18 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -66,13 +70,21 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& k) {
 
 int LayerBit(int layer) { return layer >= 0 && layer < 32 ? int(1u << layer) : 0; }
 
-// One collider in the world; its collision object points back at it.
+// One collider in the world; its collision object points back at it. The
+// collider that gives its object's rigid body its shape has the body as its
+// collision object.
 struct Entry {
     Ref<Collider> collider;
-    btCollisionObject object;
+    std::unique_ptr<btCollisionObject> object = std::make_unique<btCollisionObject>();
     std::unique_ptr<btCollisionShape> shape;
     ShapeKey key;
+    Ref<Rigidbody> body;    // set when `object` is that body
+    Vec3 placedAt{0.0f};    // the object's place as the body last left it
+    Quat placedTurn{1.0f, 0.0f, 0.0f, 0.0f};
+    float bodyMass = -1.0f;  // the mass the body was last given
 };
+
+btRigidBody* BodyOf(Entry& e) { return e.body ? static_cast<btRigidBody*>(e.object.get()) : nullptr; }
 
 Collider* ColliderOf(const btCollisionObject* object) {
     const auto* e = static_cast<const Entry*>(object->getUserPointer());
@@ -94,7 +106,8 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries;
     std::uint64_t syncedFrame = ~std::uint64_t{0};
     std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> touching;
@@ -107,19 +120,57 @@ struct PhysicsWorld::Impl {
         const Transform& t = c->transform();
         const Vec3 scale = t.lossyScale();
         const ShapeKey key = ScaledShape(*c, scale);
+        btRigidBody* body = BodyOf(e);
         if (!e.shape || !(key == e.key)) {
             e.key = key;
             e.shape = MakeShape(key);
-            e.object.setCollisionShape(e.shape.get());
+            e.object->setCollisionShape(e.shape.get());
+            e.bodyMass = -1.0f;
         }
-        const Vec3 origin = t.position() + t.rotation() * (c->center * scale);
-        e.object.setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(origin)));
-        e.object.setCollisionFlags(c->isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
-        if (btBroadphaseProxy* proxy = e.object.getBroadphaseHandle()) {  // not yet in the world while it is added
+        const Rigidbody* rb = e.body.get();
+        const bool dynamic = body && rb && !rb->isKinematic;
+        // A dynamic body keeps its own place unless its transform was moved by hand.
+        const bool movedByHand = !dynamic || t.position() != e.placedAt || t.rotation() != e.placedTurn;
+        if (movedByHand) {
+            const Vec3 origin = t.position() + t.rotation() * (c->center * scale);
+            const btTransform place(ToBullet(t.rotation()), ToBullet(origin));
+            e.object->setWorldTransform(place);
+            if (body) {
+                body->setInterpolationWorldTransform(place);
+                body->activate(true);  // a resting body put somewhere else moves again
+            }
+            e.placedAt = t.position();
+            e.placedTurn = t.rotation();
+        }
+        int flags = c->isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+        if (body && rb && rb->isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        e.object->setCollisionFlags(flags);
+        if (body && rb) SyncBody(*body, *rb, e);
+        if (btBroadphaseProxy* proxy = e.object->getBroadphaseHandle()) {  // not yet in the world while it is added
             proxy->m_collisionFilterGroup = LayerBit(c->gameObject().layer());
-            world.updateSingleAabb(&e.object);
+            world.updateSingleAabb(e.object.get());
         }
         return true;
+    }
+
+    // Mass, gravity, frozen axes and velocities set by game code.
+    void SyncBody(btRigidBody& body, const Rigidbody& rb, Entry& e) {
+        const float mass = rb.isKinematic ? 0.0f : std::max(rb.mass, 1e-4f);
+        if (mass != e.bodyMass) {
+            btVector3 inertia(0, 0, 0);
+            if (mass > 0.0f) e.shape->calculateLocalInertia(mass, inertia);
+            body.setMassProps(mass, inertia);
+            body.updateInertiaTensor();
+            e.bodyMass = mass;
+        }
+        if (rb.isKinematic) {
+            body.forceActivationState(DISABLE_DEACTIVATION);
+        } else if (body.getActivationState() == DISABLE_DEACTIVATION) {
+            body.forceActivationState(ACTIVE_TAG);  // no longer kinematic: may rest again
+        }
+        body.setAngularFactor(btVector3(rb.freezeRotationX ? 0 : 1, rb.freezeRotationY ? 0 : 1, rb.freezeRotationZ ? 0 : 1));
+        body.setFlags(rb.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(rb.useGravity ? world.getGravity() : btVector3(0, 0, 0));
     }
 
     void SyncAll() {
@@ -127,9 +178,140 @@ struct PhysicsWorld::Impl {
             if (Sync(*it->second)) {
                 ++it;
             } else {
-                world.removeCollisionObject(&it->second->object);
+                world.removeCollisionObject(it->second->object.get());
                 it = entries.erase(it);
             }
+        }
+    }
+
+    // The rigid body that should carry this collider, or null: an active
+    // body on its object whose first enabled solid collider this is.
+    static Rigidbody* BodyFor(const Collider& c) {
+        if (c.isTrigger) return nullptr;
+        Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
+        if (!rb || !rb->isActiveAndEnabled() || rb->destroyPending()) return nullptr;
+        for (const auto& component : c.gameObject().components()) {
+            const auto* other = dynamic_cast<const Collider*>(component.get());
+            if (!other || other->isTrigger || !other->isActiveAndEnabled() || other->destroyPending()) continue;
+            return other == &c ? rb : nullptr;
+        }
+        return nullptr;
+    }
+
+    // Puts the collider's collision object in the world as what it should be now:
+    // a body's shape or a plain collider.
+    void Place(Entry& e) {
+        Collider* c = e.collider.get();
+        if (!c) return;
+        Rigidbody* rb = BodyFor(*c);
+        const bool wasBody = static_cast<bool>(e.body);
+        ForgetOwn(e);
+        if (e.object->getBroadphaseHandle()) {
+            if (BodyOf(e)) world.removeRigidBody(BodyOf(e));
+            else world.removeCollisionObject(e.object.get());
+        }
+        if (rb) {
+            if (!wasBody || e.body.get() != rb) {
+                auto body = std::make_unique<btRigidBody>(btScalar(1), nullptr, e.shape.get());
+                body->setLinearVelocity(ToBullet(rb->velocity()));
+                body->setAngularVelocity(ToBullet(rb->angularVelocity()));
+                e.object = std::move(body);
+                e.object->setUserPointer(&e);
+                e.body = rb;
+                e.bodyMass = -1.0f;
+            }
+        } else if (wasBody) {
+            e.object = std::make_unique<btCollisionObject>();
+            e.object->setUserPointer(&e);
+            e.body = nullptr;
+        }
+        e.shape.reset();  // rebuilt by the sync for the new object
+        e.placedAt = Vec3(std::numeric_limits<float>::quiet_NaN());  // placed from its transform
+        Sync(e);
+        const int group = LayerBit(c->gameObject().layer());
+        if (btRigidBody* body = BodyOf(e)) {
+            world.addRigidBody(body, group, -1);
+        } else {
+            world.addCollisionObject(e.object.get(), group, -1);
+        }
+        IgnoreOwnColliders(*c);
+    }
+
+    // Takes the entry's object off its siblings' lists of what not to hit,
+    // before it is replaced or removed.
+    void ForgetOwn(Entry& e) {
+        const Collider* c = e.collider.get();
+        for (auto& [key, other] : entries) {
+            if (other.get() == &e) continue;
+            const Collider* o = other->collider.get();
+            if (!c || !o || &o->gameObject() == &c->gameObject()) {
+                other->object->setIgnoreCollisionCheck(e.object.get(), false);
+            }
+        }
+    }
+
+    // The colliders of one object never hit each other.
+    void IgnoreOwnColliders(const Collider& c) {
+        std::vector<btCollisionObject*> own;
+        for (auto& [key, e] : entries) {
+            const Collider* other = e->collider.get();
+            if (other && &other->gameObject() == &c.gameObject()) own.push_back(e->object.get());
+        }
+        for (btCollisionObject* a : own) {
+            for (btCollisionObject* b : own) {
+                if (a != b) a->setIgnoreCollisionCheck(b, true);
+            }
+        }
+    }
+
+    void PlaceObject(const GameObject& object) {
+        for (auto& [key, e] : entries) {
+            const Collider* c = e->collider.get();
+            if (c && &c->gameObject() == &object) Place(*e);
+        }
+    }
+
+    // Before a step: forces, and velocities set by game code.
+    void PushBodies() {
+        for (auto& [key, e] : entries) {
+            btRigidBody* body = BodyOf(*e);
+            Rigidbody* rb = e->body.get();
+            if (!body || !rb || rb->isKinematic) continue;
+            if (rb->velocityChanged_) {
+                body->setLinearVelocity(ToBullet(rb->velocity_));
+                body->setAngularVelocity(ToBullet(rb->angularVelocity_));
+                rb->velocityChanged_ = false;
+            }
+            // Frozen axes do not turn, whatever the velocity set.
+            body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
+            Vec3 force = std::exchange(rb->pendingForce_, Vec3(0.0f));
+            if (const ConstantForce* constant = rb->gameObject().GetComponent<ConstantForce>();
+                constant && constant->isActiveAndEnabled()) {
+                force += constant->force + rb->transform().rotation() * constant->relativeForce;
+            }
+            if (force != Vec3(0.0f)) body->applyCentralForce(ToBullet(force));
+            if (!body->isActive() && (force != Vec3(0.0f) || body->getLinearVelocity().length2() > 0)) body->activate();
+        }
+    }
+
+    // After a step: each dynamic body's object goes where the body went.
+    void PullBodies() {
+        for (auto& [key, e] : entries) {
+            btRigidBody* body = BodyOf(*e);
+            Rigidbody* rb = e->body.get();
+            Collider* c = e->collider.get();
+            if (!body || !rb || !c || rb->isKinematic) continue;
+            const btTransform& place = body->getWorldTransform();
+            const btQuaternion r = place.getRotation();
+            const Quat turn(float(r.w()), float(r.x()), float(r.y()), float(r.z()));
+            Transform& t = c->transform();
+            const Vec3 origin = FromBullet(place.getOrigin());
+            t.SetRotation(turn);
+            t.SetPosition(origin - turn * (c->center * t.lossyScale()));
+            e->placedAt = t.position();
+            e->placedTurn = t.rotation();
+            rb->velocity_ = FromBullet(body->getLinearVelocity());
+            rb->angularVelocity_ = FromBullet(body->getAngularVelocity());
         }
     }
 
@@ -187,7 +369,7 @@ private:
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& [key, e] : impl_->entries) impl_->world.removeCollisionObject(&e->object);
+    for (auto& [key, e] : impl_->entries) impl_->world.removeCollisionObject(e->object.get());
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -195,17 +377,20 @@ void PhysicsWorld::Add(Collider& collider) {
     if (slot) return;
     slot = std::make_unique<Entry>();
     slot->collider = &collider;
-    slot->object.setUserPointer(slot.get());
-    impl_->Sync(*slot);
-    impl_->world.addCollisionObject(&slot->object, LayerBit(collider.gameObject().layer()), -1);
+    slot->object->setUserPointer(slot.get());
+    impl_->PlaceObject(collider.gameObject());  // this one, and a body may change hands
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     const auto found = impl_->entries.find(Key(collider));
     if (found == impl_->entries.end()) return;
-    impl_->world.removeCollisionObject(&found->second->object);
+    impl_->ForgetOwn(*found->second);
+    impl_->world.removeCollisionObject(found->second->object.get());
     impl_->entries.erase(found);
+    impl_->PlaceObject(collider.gameObject());
 }
+
+void PhysicsWorld::BodyChanged(Rigidbody& body) { impl_->PlaceObject(body.gameObject()); }
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
 
@@ -219,7 +404,12 @@ void PhysicsWorld::SyncIfStale() {
     if (!engine || engine->time().frame != impl_->syncedFrame) SyncTransforms();
 }
 
-void PhysicsWorld::OnFixedStep(Engine&) {
+void PhysicsWorld::OnFixedStep(Engine& engine) {
+    SyncTransforms();
+    impl_->world.setGravity(ToBullet(gravity));
+    impl_->PushBodies();
+    impl_->world.stepSimulation(btScalar(engine.time().fixedDelta), 0);
+    impl_->PullBodies();
     SyncTransforms();
     UpdateTriggers();
 }
@@ -252,8 +442,8 @@ void PhysicsWorld::UpdateTriggers() {
         Collider* trigger = e->collider.get();
         if (!trigger || !trigger->isTrigger || trigger->destroyPending()) continue;
         Touching touching(kAllLayers, true, false);
-        touching.probe = &e->object;
-        impl_->world.contactTest(&e->object, touching);
+        touching.probe = e->object.get();
+        impl_->world.contactTest(e->object.get(), touching);
         for (const btCollisionObject* object : touching.found) {
             Collider* other = ColliderOf(object);
             if (!other || &other->gameObject() == &trigger->gameObject()) continue;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 // Every layer.
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -37,6 +38,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // A rigid body was enabled or disabled: its object's colliders change hands.
+    void BodyChanged(Rigidbody& body);
     std::size_t colliderCount() const;
 
     // The nearest collider the ray meets within `maxDistance` (a direction of
@@ -50,7 +53,8 @@ public:
     // Brings every collider's place, shape and layer into the world now.
     void SyncTransforms();
 
-    // Syncs, then tells the objects of trigger contacts (PhysicsEventReceiver.h).
+    // Syncs, steps the bodies, moves their objects, then tells the objects of
+    // trigger contacts (PhysicsEventReceiver.h).
     void OnFixedStep(Engine& engine) override;
 
 private:

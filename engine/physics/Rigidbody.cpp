@@ -1,0 +1,41 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+namespace {
+
+PhysicsWorld* World() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->Find<PhysicsWorld>() : nullptr;
+}
+
+}  // namespace
+
+Vec3 Rigidbody::velocity() const { return velocity_; }
+
+void Rigidbody::SetVelocity(const Vec3& value) {
+    velocity_ = value;
+    velocityChanged_ = true;
+}
+
+Vec3 Rigidbody::angularVelocity() const { return angularVelocity_; }
+
+void Rigidbody::SetAngularVelocity(const Vec3& value) {
+    angularVelocity_ = value;
+    velocityChanged_ = true;
+}
+
+void Rigidbody::AddForce(const Vec3& force) { pendingForce_ += force; }
+
+void Rigidbody::OnEnable() {
+    if (PhysicsWorld* world = World()) world->BodyChanged(*this);
+}
+
+void Rigidbody::OnDisable() {
+    if (PhysicsWorld* world = World()) world->BodyChanged(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+using engine::Vec3;
+
+// A ground box whose top is at y = 0, and a 1 m crate above it.
+struct CrateRig {
+    engine::Engine engine;
+    engine::GameObject& ground = engine.scene().CreateObject("ground");
+    engine::GameObject& crate = engine.scene().CreateObject("crate");
+    engine::Rigidbody* body = nullptr;
+
+    explicit CrateRig(float height = 5.0f) {
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<engine::BoxCollider>().size = {20, 1, 20};
+        crate.transform().SetPosition({0, height, 0});
+        crate.AddComponent<engine::BoxCollider>();
+        body = &crate.AddComponent<engine::Rigidbody>();
+    }
+    float Height() const { return crate.transform().position().y; }
+};
+
+TEST(Rigidbody, AFallingBodyLandsOnTheGroundAndStops) {
+    CrateRig rig;
+    rig.engine.RunSeconds(0.25);
+    const float fallen = 5.0f - rig.Height();
+    EXPECT_NEAR(fallen, 0.5f * 9.81f * 0.25f * 0.25f, 0.15f) << "free fall for a quarter second";
+    EXPECT_LT(rig.body->velocity().y, -1.5f);
+    rig.engine.RunSeconds(3.0);
+    EXPECT_NEAR(rig.Height(), 0.5f, 0.05f) << "resting on top of the ground";
+    EXPECT_NEAR(rig.body->velocity().y, 0.0f, 0.05f);
+}
+
+TEST(Rigidbody, WithoutGravityOrKinematicItStaysAndAVelocityMovesIt) {
+    struct Case {
+        const char* what;
+        void (*set)(engine::Rigidbody&);
+    };
+    const Case cases[] = {
+        {"gravity off", [](engine::Rigidbody& b) { b.useGravity = false; }},
+        {"kinematic", [](engine::Rigidbody& b) { b.isKinematic = true; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CrateRig rig;
+        k.set(*rig.body);
+        rig.engine.RunSeconds(1.0);
+        EXPECT_NEAR(rig.Height(), 5.0f, 1e-3f);
+    }
+    CrateRig rig;
+    rig.body->useGravity = false;
+    rig.body->SetVelocity({2, 0, 0});
+    rig.engine.RunSeconds(1.0);
+    EXPECT_NEAR(rig.crate.transform().position().x, 2.0f, 0.1f);
+}
+
+TEST(Rigidbody, AConstantForceStrongerThanItsWeightLiftsIt) {
+    CrateRig rig(1.0f);
+    rig.crate.AddComponent<engine::ConstantForce>().force = {0, 20.0f, 0};  // 1 kg: weight 9.81 N
+    rig.engine.RunSeconds(1.0);
+    EXPECT_GT(rig.Height(), 3.0f);
+}
+
+TEST(Rigidbody, AnObjectMovedByHandIsWhereItWasPutAndFallsFromThere) {
+    CrateRig rig;
+    rig.engine.RunSeconds(3.0);
+    rig.crate.transform().SetPosition({4, 8, 0});
+    rig.engine.Step();
+    rig.engine.Step();
+    EXPECT_NEAR(rig.crate.transform().position().x, 4.0f, 1e-3f);
+    EXPECT_GT(rig.Height(), 7.5f);
+    rig.engine.RunSeconds(3.0);
+    EXPECT_NEAR(rig.Height(), 0.5f, 0.05f);
+}
+
+TEST(Rigidbody, ADisabledBodyLeavesItsColliderWhereItIsAndQueriesFindTheBody) {
+    CrateRig rig;
+    rig.engine.RunSeconds(0.3);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0, 20, 0}, {0, -1, 0}, 40.0f, engine::kAllLayers, &hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "crate");
+    rig.body->SetEnabled(false);
+    const float stopped = rig.Height();
+    rig.engine.RunSeconds(0.5);
+    EXPECT_NEAR(rig.Height(), stopped, 1e-4f);
+    EXPECT_TRUE(engine::Physics::CheckSphere({0, stopped, 0}, 0.1f));
+}
+
+TEST(Rigidbody, FrozenRotationStaysUprightWhenPushedOffCentre) {
+    CrateRig rig(0.5f);
+    rig.body->freezeRotationX = rig.body->freezeRotationY = rig.body->freezeRotationZ = true;
+    rig.body->SetAngularVelocity({0, 0, 5});
+    rig.engine.RunSeconds(1.0);
+    const engine::Quat turn = rig.crate.transform().rotation();
+    EXPECT_NEAR(std::abs(turn.w), 1.0f, 1e-3f);
+}
+
+}  // namespace
