@@ -27,6 +27,17 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint3
     return world && world->Raycast(origin, direction, maxDistance, mask, hit);
 }
 
+bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, std::uint32_t mask,
+                         RaycastHit* hit) {
+    PhysicsWorld* world = World();
+    return world && world->SphereCast(origin, radius, direction, maxDistance, mask, hit);
+}
+
+Vec3 Physics::ClosestPoint(const Collider& collider, Vec3 point) {
+    PhysicsWorld* world = World();
+    return world ? world->ClosestPoint(collider, point) : point;
+}
+
 bool Physics::CheckSphere(Vec3 centre, float radius, std::uint32_t mask) {
     PhysicsWorld* world = World();
     return world && world->CheckSphere(centre, radius, mask);

@@ -16,7 +16,10 @@ struct Physics {
 
     static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask = kAllLayers,
                         RaycastHit* hit = nullptr);
+    static bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                           std::uint32_t mask = kAllLayers, RaycastHit* hit = nullptr);
     static bool CheckSphere(Vec3 centre, float radius, std::uint32_t mask = kAllLayers);
+    static Vec3 ClosestPoint(const Collider& collider, Vec3 point);
     static std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, std::uint32_t mask = kAllLayers);
     static void SyncTransforms();
 };

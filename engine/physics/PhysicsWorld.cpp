@@ -111,6 +111,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries;
     std::uint64_t syncedFrame = ~std::uint64_t{0};
     std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> touching;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> colliding;  // pair -> last step seen
     std::uint64_t step = 0;
 
     // Place, shape and layer of one collider; false when its collider is gone.
@@ -411,6 +412,7 @@ void PhysicsWorld::OnFixedStep(Engine& engine) {
     impl_->world.stepSimulation(btScalar(engine.time().fixedDelta), 0);
     impl_->PullBodies();
     SyncTransforms();
+    UpdateCollisions();
     UpdateTriggers();
 }
 
@@ -434,7 +436,58 @@ void Tell(Collider& self, Collider& other, Contact contact) {
     }
 }
 
+void TellCollision(Collider& self, const Collision& collision) {
+    std::vector<PhysicsEventReceiver*> receivers;
+    for (const auto& component : self.gameObject().components()) {
+        if (!component->isActiveAndEnabled() || component->destroyPending()) continue;
+        if (auto* receiver = dynamic_cast<PhysicsEventReceiver*>(component.get())) receivers.push_back(receiver);
+    }
+    for (PhysicsEventReceiver* receiver : receivers) receiver->OnCollisionEnter(collision);
+}
+
 }  // namespace
+
+void PhysicsWorld::UpdateCollisions() {
+    struct Enter {
+        Ref<Collider> a, b;
+        Vec3 point, normalOnB;
+    };
+    const std::uint64_t step = impl_->step + 1;  // the step UpdateTriggers is about to count
+    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, Enter>> entered;
+    btDispatcher& dispatcher = *impl_->world.getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        int touching = -1;
+        for (int k = 0; k < manifold->getNumContacts(); ++k) {
+            if (manifold->getContactPoint(k).getDistance() <= 0) {
+                touching = k;
+                break;
+            }
+        }
+        if (touching < 0) continue;
+        Collider* a = ColliderOf(manifold->getBody0());
+        Collider* b = ColliderOf(manifold->getBody1());
+        if (!a || !b || a->isTrigger || b->isTrigger) continue;
+        const std::uint64_t ka = Key(*a), kb = Key(*b);
+        const auto pairKey = ka < kb ? std::make_pair(ka, kb) : std::make_pair(kb, ka);
+        // Pairs not touching at the step before were dropped below, so a new entry is a new collision.
+        const auto [seen, fresh] = impl_->colliding.try_emplace(pairKey, step);
+        seen->second = step;
+        if (!fresh) continue;
+        const btManifoldPoint& contact = manifold->getContactPoint(touching);
+        entered.push_back({pairKey, {a, b, FromBullet(contact.getPositionWorldOnB()), FromBullet(contact.m_normalWorldOnB)}});
+    }
+    std::erase_if(impl_->colliding, [step](const auto& entry) { return entry.second != step; });
+    // In the order of the pairs' keys, after the whole step is known.
+    std::sort(entered.begin(), entered.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [key, e] : entered) {
+        Collider* a = e.a.get();
+        Collider* b = e.b.get();
+        if (!a || !b) continue;
+        TellCollision(*a, {b, e.point, e.normalOnB});
+        if ((a = e.a.get()) && (b = e.b.get())) TellCollision(*b, {a, e.point, -e.normalOnB});
+    }
+}
 
 void PhysicsWorld::UpdateTriggers() {
     const std::uint64_t step = ++impl_->step;
@@ -497,6 +550,71 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::
         hit->distance = float(ray.m_closestHitFraction) * maxDistance;
     }
     return true;
+}
+
+namespace {
+
+struct NearestSweep final : btCollisionWorld::ClosestConvexResultCallback {
+    NearestSweep(const btVector3& from, const btVector3& to, std::uint32_t mask, bool hitTriggers)
+        : ClosestConvexResultCallback(from, to), mask_(mask), hitTriggers_(hitTriggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Wanted(proxy, mask_, hitTriggers_); }
+
+private:
+    std::uint32_t mask_;
+    bool hitTriggers_;
+};
+
+}  // namespace
+
+bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, std::uint32_t mask,
+                              RaycastHit* hit, bool hitTriggers) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !(radius > 0.0f) ||
+        !std::isfinite(radius)) {
+        return false;
+    }
+    SyncIfStale();
+    const Vec3 to = origin + direction / length * maxDistance;
+    const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
+    const btTransform until(btQuaternion::getIdentity(), ToBullet(to));
+    btSphereShape sphere(radius);
+    NearestSweep sweep(from.getOrigin(), until.getOrigin(), mask, hitTriggers);
+    impl_->world.convexSweepTest(&sphere, from, until, sweep);
+    if (!sweep.hasHit()) return false;
+    if (hit) {
+        hit->collider = ColliderOf(sweep.m_hitCollisionObject);
+        hit->point = FromBullet(sweep.m_hitPointWorld);
+        hit->normal = FromBullet(sweep.m_hitNormalWorld);
+        hit->distance = float(sweep.m_closestHitFraction) * maxDistance;
+    }
+    return true;
+}
+
+Vec3 PhysicsWorld::ClosestPoint(const Collider& collider, Vec3 point) {
+    SyncIfStale();
+    const auto found = impl_->entries.find(Key(collider));
+    if (found == impl_->entries.end() || !std::isfinite(point.x + point.y + point.z)) return point;
+    const Entry& e = *found->second;
+    const btTransform& place = e.object->getWorldTransform();
+    const Vec3 local = FromBullet(place.invXform(ToBullet(point)));
+    Vec3 nearest = local;
+    switch (e.key.shape) {
+        case Collider::Shape::Box: nearest = glm::clamp(local, -e.key.size, e.key.size); break;
+        case Collider::Shape::Sphere: {
+            const float r = e.key.size.x;
+            if (glm::length(local) > r) nearest = glm::normalize(local) * r;
+            break;
+        }
+        case Collider::Shape::Capsule: {
+            Vec3 axis(0.0f);
+            axis[static_cast<int>(e.key.size.z)] = 1.0f;
+            const Vec3 onSegment = axis * std::clamp(glm::dot(local, axis), -e.key.size.y, e.key.size.y);
+            const Vec3 out = local - onSegment;
+            if (glm::length(out) > e.key.size.x) nearest = onSegment + glm::normalize(out) * e.key.size.x;
+            break;
+        }
+    }
+    return FromBullet(place * ToBullet(nearest));
 }
 
 namespace {

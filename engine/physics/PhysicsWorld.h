@@ -46,7 +46,13 @@ public:
     // length zero meets nothing).
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask, RaycastHit* hit = nullptr,
                  bool hitTriggers = false);
+    // The nearest collider a sphere of `radius` moving along the ray meets.
+    bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, std::uint32_t mask,
+                    RaycastHit* hit = nullptr, bool hitTriggers = false);
     bool CheckSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers = false);
+    // The point of the collider nearest `point`: `point` itself when it is
+    // inside, or when the collider is not in the world.
+    Vec3 ClosestPoint(const Collider& collider, Vec3 point);
     // The colliders touching the sphere, in their objects' creation order
     // (then component order), each once.
     std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers = false);
@@ -54,12 +60,13 @@ public:
     void SyncTransforms();
 
     // Syncs, steps the bodies, moves their objects, then tells the objects of
-    // trigger contacts (PhysicsEventReceiver.h).
+    // new collisions and of trigger contacts (PhysicsEventReceiver.h).
     void OnFixedStep(Engine& engine) override;
 
 private:
     void SyncIfStale();
     void UpdateTriggers();
+    void UpdateCollisions();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

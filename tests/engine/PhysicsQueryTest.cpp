@@ -158,3 +158,47 @@ TEST(PhysicsQuery, NonsenseQueriesFindNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsQuery, ASphereCastMeetsWhatARayWouldMissAndStopsAtItsSurface) {
+    engine::Engine engine;
+    PlaceBox(engine, "post", {0.8f, 0, 5});  // from x = 0.3: beside the ray's line
+    engine::RaycastHit hit;
+    EXPECT_FALSE(engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f));
+    ASSERT_TRUE(engine::Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 20.0f, engine::kAllLayers, &hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "post");
+    EXPECT_NEAR(hit.distance, 4.1f, 0.1f) << "the sphere's edge meets the post's near face at z = 4.5";
+    EXPECT_FALSE(engine::Physics::SphereCast({0, 0, 0}, 0.2f, {0, 0, 1}, 20.0f)) << "too thin to touch it";
+    EXPECT_FALSE(engine::Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 3.0f)) << "stops short";
+}
+
+TEST(PhysicsQuery, TheClosestPointLiesOnTheColliderOrIsThePointItselfInside) {
+    engine::Engine engine;
+    engine::BoxCollider& box = PlaceBox(engine, "box", {10, 0, 0}, {2, 2, 2});
+    box.transform().SetRotation(engine::FromEuler({0, 90, 0}));
+    engine::GameObject& ball = engine.scene().CreateObject("ball");
+    ball.transform().SetPosition({0, 5, 0});
+    engine::SphereCollider& sphere = ball.AddComponent<engine::SphereCollider>();
+    sphere.radius = 1.0f;
+    struct Case {
+        const engine::Collider* collider;
+        Vec3 from;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {&box, {0, 0, 0}, {9, 0, 0}},
+        {&box, {10, 0, 0}, {10, 0, 0}},  // inside
+        {&box, {13, 3, 0}, {11, 1, 0}},
+        {&sphere, {0, 15, 0}, {0, 6, 0}},
+        {&sphere, {0, 5.5f, 0}, {0, 5.5f, 0}},
+    };
+    for (const Case& k : cases) {
+        const Vec3 p = engine::Physics::ClosestPoint(*k.collider, k.from);
+        EXPECT_NEAR(p.x, k.expected.x, 1e-3f);
+        EXPECT_NEAR(p.y, k.expected.y, 1e-3f);
+        EXPECT_NEAR(p.z, k.expected.z, 1e-3f);
+    }
+}
+
+}  // namespace

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
@@ -106,6 +108,34 @@ TEST(Rigidbody, FrozenRotationStaysUprightWhenPushedOffCentre) {
     rig.engine.RunSeconds(1.0);
     const engine::Quat turn = rig.crate.transform().rotation();
     EXPECT_NEAR(std::abs(turn.w), 1.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+class Bumps : public engine::Component, public engine::PhysicsEventReceiver {
+public:
+    std::vector<engine::Collision> heard;
+    void OnCollisionEnter(const engine::Collision& collision) override { heard.push_back(collision); }
+};
+
+TEST(Rigidbody, LandingIsOneCollisionEnterOnEachSideWithThePointAndNormalUntilTheyPart) {
+    CrateRig rig(2.0f);
+    Bumps& crate = rig.crate.AddComponent<Bumps>();
+    Bumps& ground = rig.ground.AddComponent<Bumps>();
+    rig.engine.RunSeconds(2.0);
+    ASSERT_EQ(crate.heard.size(), 1u) << "resting on the ground is one collision, not one per step";
+    ASSERT_EQ(ground.heard.size(), 1u);
+    EXPECT_EQ(crate.heard[0].other->gameObject().name(), "ground");
+    EXPECT_EQ(ground.heard[0].other->gameObject().name(), "crate");
+    EXPECT_NEAR(crate.heard[0].point.y, 0.0f, 0.1f);
+    EXPECT_NEAR(crate.heard[0].normal.y, 1.0f, 1e-2f) << "the ground's surface faces the crate";
+    EXPECT_NEAR(ground.heard[0].normal.y, -1.0f, 1e-2f);
+
+    rig.crate.transform().SetPosition({0, 3, 0});  // lifted off and dropped again
+    rig.engine.RunSeconds(2.0);
+    EXPECT_EQ(crate.heard.size(), 2u);
 }
 
 }  // namespace
