@@ -17,9 +17,10 @@ public:
     bool isTrigger = false;
 
     // The shape, in the object's own axes and scale.
-    enum class Shape { Box, Sphere, Capsule };
+    enum class Shape { Box, Sphere, Capsule, Mesh };
     virtual Shape shape() const = 0;
-    // Half extents for a box; radius in x for a sphere; radius, half height and axis for a capsule.
+    // Half extents for a box; radius in x for a sphere; radius, half height and
+    // axis for a capsule; 1 for a mesh (its triangles carry its size).
     virtual Vec3 dimensions() const = 0;
 
 protected:

@@ -12,6 +12,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConstantForce.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/runtime/Engine.h"
@@ -38,8 +39,16 @@ float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 struct ShapeKey {
     Collider::Shape shape = Collider::Shape::Box;
     Vec3 size{0.0f};
+    std::size_t meshHash = 0;  // of a mesh collider's triangles
     bool operator==(const ShapeKey&) const = default;
 };
+
+std::size_t MeshHash(const MeshCollider& mesh) {
+    std::size_t h = mesh.vertices.size() * 31 + mesh.triangles.size();
+    for (const Vec3& v : mesh.vertices) h = h * 1000003u ^ std::hash<float>{}(v.x + 3.0f * v.y + 7.0f * v.z);
+    for (int i : mesh.triangles) h = h * 1000003u ^ std::hash<int>{}(i);
+    return h;
+}
 
 ShapeKey ScaledShape(const Collider& c, const Vec3& scale) {
     const Vec3 d = c.dimensions();
@@ -52,11 +61,33 @@ ShapeKey ScaledShape(const Collider& c, const Vec3& scale) {
             const float across = MaxAbs(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
             return {c.shape(), Vec3(d.x * across, d.y * along, d.z)};
         }
+        case Collider::Shape::Mesh: return {c.shape(), scale, MeshHash(static_cast<const MeshCollider&>(c))};
     }
     return {};
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& k) {
+// A triangle mesh kept with the data Bullet reads from.
+struct TriangleMeshShape final : btBvhTriangleMeshShape {
+    TriangleMeshShape(std::unique_ptr<btTriangleMesh> mesh)
+        : btBvhTriangleMeshShape(mesh.get(), true), triangles(std::move(mesh)) {}
+    std::unique_ptr<btTriangleMesh> triangles;
+};
+
+std::unique_ptr<btCollisionShape> MakeMesh(const MeshCollider& mesh, const Vec3& scale) {
+    auto triangles = std::make_unique<btTriangleMesh>();
+    const int count = static_cast<int>(mesh.vertices.size());
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const int a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        const Vec3 pa = mesh.vertices[a] * scale, pb = mesh.vertices[b] * scale, pc = mesh.vertices[c] * scale;
+        if (!(glm::length(glm::cross(pb - pa, pc - pa)) > 1e-12f)) continue;
+        triangles->addTriangle(ToBullet(pa), ToBullet(pb), ToBullet(pc));
+    }
+    if (triangles->getNumTriangles() == 0) return std::make_unique<btEmptyShape>();
+    return std::make_unique<TriangleMeshShape>(std::move(triangles));
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& k, const Collider& c) {
     switch (k.shape) {
         case Collider::Shape::Box: return std::make_unique<btBoxShape>(ToBullet(k.size));
         case Collider::Shape::Sphere: return std::make_unique<btSphereShape>(k.size.x);
@@ -64,6 +95,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& k) {
             if (k.size.z == 0.0f) return std::make_unique<btCapsuleShapeX>(k.size.x, 2.0f * k.size.y);
             if (k.size.z == 2.0f) return std::make_unique<btCapsuleShapeZ>(k.size.x, 2.0f * k.size.y);
             return std::make_unique<btCapsuleShape>(k.size.x, 2.0f * k.size.y);
+        case Collider::Shape::Mesh: return MakeMesh(static_cast<const MeshCollider&>(c), k.size);
     }
     return nullptr;
 }
@@ -124,7 +156,7 @@ struct PhysicsWorld::Impl {
         btRigidBody* body = BodyOf(e);
         if (!e.shape || !(key == e.key)) {
             e.key = key;
-            e.shape = MakeShape(key);
+            e.shape = MakeShape(key, *c);
             e.object->setCollisionShape(e.shape.get());
             e.bodyMass = -1.0f;
         }
@@ -188,12 +220,15 @@ struct PhysicsWorld::Impl {
     // The rigid body that should carry this collider, or null: an active
     // body on its object whose first enabled solid collider this is.
     static Rigidbody* BodyFor(const Collider& c) {
-        if (c.isTrigger) return nullptr;
+        if (c.isTrigger || c.shape() == Collider::Shape::Mesh) return nullptr;
         Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
         if (!rb || !rb->isActiveAndEnabled() || rb->destroyPending()) return nullptr;
         for (const auto& component : c.gameObject().components()) {
             const auto* other = dynamic_cast<const Collider*>(component.get());
-            if (!other || other->isTrigger || !other->isActiveAndEnabled() || other->destroyPending()) continue;
+            if (!other || other->isTrigger || other->shape() == Collider::Shape::Mesh || !other->isActiveAndEnabled() ||
+                other->destroyPending()) {
+                continue;
+            }
             return other == &c ? rb : nullptr;
         }
         return nullptr;
@@ -394,6 +429,10 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::BodyChanged(Rigidbody& body) { impl_->PlaceObject(body.gameObject()); }
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
+
+std::size_t PhysicsWorld::triggerContactCount() const { return impl_->touching.size(); }
+
+std::size_t PhysicsWorld::collisionCount() const { return impl_->colliding.size(); }
 
 void PhysicsWorld::SyncTransforms() {
     impl_->SyncAll();
@@ -613,6 +652,7 @@ Vec3 PhysicsWorld::ClosestPoint(const Collider& collider, Vec3 point) {
             if (glm::length(out) > e.key.size.x) nearest = onSegment + glm::normalize(out) * e.key.size.x;
             break;
         }
+        case Collider::Shape::Mesh: return point;  // not answered for meshes
     }
     return FromBullet(place * ToBullet(nearest));
 }

@@ -41,6 +41,9 @@ public:
     // A rigid body was enabled or disabled: its object's colliders change hands.
     void BodyChanged(Rigidbody& body);
     std::size_t colliderCount() const;
+    // Pairs touching at the last step: a trigger and what is in it; two solid colliders.
+    std::size_t triggerContactCount() const;
+    std::size_t collisionCount() const;
 
     // The nearest collider the ray meets within `maxDistance` (a direction of
     // length zero meets nothing).

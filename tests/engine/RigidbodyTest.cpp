@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConstantForce.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -136,6 +139,48 @@ TEST(Rigidbody, LandingIsOneCollisionEnterOnEachSideWithThePointAndNormalUntilTh
     rig.crate.transform().SetPosition({0, 3, 0});  // lifted off and dropped again
     rig.engine.RunSeconds(2.0);
     EXPECT_EQ(crate.heard.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rigidbody, TheStateDumpListsTheBodiesAndTheContactsOfTheLastStep) {
+    CrateRig rig(0.6f);
+    rig.engine.RunSeconds(1.0);
+    const engine::Json physics = engine::Automation::Dump()["physics"];
+    EXPECT_EQ(physics["colliders"], 2);
+    EXPECT_EQ(physics["collisions"], 1) << "the crate rests on the ground";
+    ASSERT_EQ(physics["bodies"].size(), 1u);
+    EXPECT_EQ(physics["bodies"][0]["object"], "crate");
+    EXPECT_NEAR(physics["bodies"][0]["position"][1].get<float>(), 0.5f, 0.05f);
+    EXPECT_EQ(physics["bodies"][0]["kinematic"], false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rigidbody, ABodyLandsOnMeshGroundAndBadTrianglesAreLeftOut) {
+    engine::Engine engine;
+    engine::GameObject& ground = engine.scene().CreateObject("ground");
+    engine::MeshCollider& mesh = ground.AddComponent<engine::MeshCollider>();
+    mesh.vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}, {0, 0, 0}};
+    mesh.triangles = {0, 1, 2, 0, 2, 3, 0, 1, 99, 4, 4, 4, 1};  // one out of range, one degenerate, one left over
+    engine::GameObject& crate = engine.scene().CreateObject("crate");
+    crate.transform().SetPosition({2, 3, 2});
+    crate.AddComponent<engine::BoxCollider>();
+    crate.AddComponent<engine::Rigidbody>();
+    engine.RunSeconds(3.0);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({-5, 5, -5}, {0, -1, 0}, 10.0f, engine::kAllLayers, &hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "ground");
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+
+    mesh.triangles = {0, 1, 99};  // nothing left: an empty shape, no crash
+    engine.RunSeconds(0.1);
+    EXPECT_FALSE(engine::Physics::Raycast({-5, 5, -5}, {0, -1, 0}, 10.0f));
 }
 
 }  // namespace
