@@ -14,6 +14,7 @@
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpatialGrid.h"
 #include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +146,10 @@ struct PhysicsWorld::Impl {
     std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> touching;
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> colliding;  // pair -> last step seen
     std::uint64_t step = 0;
+    // Sphere questions about boxes, spheres and capsules go here; meshes only Bullet knows.
+    SpatialGrid grid;
+    std::size_t meshes = 0;
+    std::vector<std::uint64_t> found;  // reused by queries
 
     // Place, shape and layer of one collider; false when its collider is gone.
     bool Sync(Entry& e) {
@@ -183,7 +188,45 @@ struct PhysicsWorld::Impl {
             proxy->m_collisionFilterGroup = LayerBit(c->gameObject().layer());
             world.updateSingleAabb(e.object.get());
         }
+        Index(e, *c);
         return true;
+    }
+
+    // The collider's place in the grid, where it now is in the world.
+    void Index(const Entry& e, const Collider& c) {
+        const std::uint64_t key = Key(c);
+        if (e.key.shape == Collider::Shape::Mesh) {
+            grid.Remove(key);
+            return;
+        }
+        const btTransform& place = e.object->getWorldTransform();
+        const Vec3 origin = FromBullet(place.getOrigin());
+        const btQuaternion r = place.getRotation();
+        const Quat turn(float(r.w()), float(r.x()), float(r.y()), float(r.z()));
+        SpatialGrid::Entry entry;
+        entry.key = key;
+        entry.layers = std::uint32_t(LayerBit(c.gameObject().layer()));
+        entry.isTrigger = c.isTrigger;
+        switch (e.key.shape) {
+            case Collider::Shape::Box: entry.shape = SpatialGrid::Shape::Box(origin, turn, e.key.size); break;
+            case Collider::Shape::Sphere: entry.shape = SpatialGrid::Shape::Sphere(origin, e.key.size.x); break;
+            case Collider::Shape::Capsule: {
+                Vec3 axis(0.0f);
+                axis[static_cast<int>(e.key.size.z)] = e.key.size.y;
+                const Vec3 half = turn * axis;
+                entry.shape = SpatialGrid::Shape::Capsule(origin - half, origin + half, e.key.size.x);
+                break;
+            }
+            case Collider::Shape::Mesh: break;
+        }
+        grid.Insert(entry);
+    }
+
+    // A collider the grid named, unless it is on its way out.
+    Collider* Found(std::uint64_t key) const {
+        const auto it = entries.find(key);
+        Collider* c = it == entries.end() ? nullptr : it->second->collider.get();
+        return c && !c->destroyPending() ? c : nullptr;
     }
 
     // Mass, gravity, frozen axes and velocities set by game code.
@@ -212,6 +255,8 @@ struct PhysicsWorld::Impl {
                 ++it;
             } else {
                 world.removeCollisionObject(it->second->object.get());
+                grid.Remove(it->first);
+                if (it->second->key.shape == Collider::Shape::Mesh) --meshes;
                 it = entries.erase(it);
             }
         }
@@ -377,10 +422,14 @@ private:
 };
 
 struct Touching final : btCollisionWorld::ContactResultCallback {
-    Touching(std::uint32_t mask, bool hitTriggers, bool firstOnly)
-        : mask_(mask), hitTriggers_(hitTriggers), firstOnly_(firstOnly) {}
+    Touching(std::uint32_t mask, bool hitTriggers, bool firstOnly, bool meshesOnly = false)
+        : mask_(mask), hitTriggers_(hitTriggers), firstOnly_(firstOnly), meshesOnly_(meshesOnly) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return !(firstOnly_ && !found.empty()) && Wanted(proxy, mask_, hitTriggers_);
+        if (firstOnly_ && !found.empty()) return false;
+        if (!Wanted(proxy, mask_, hitTriggers_)) return false;
+        if (!meshesOnly_) return true;
+        const Collider* c = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return c && c->shape() == Collider::Shape::Mesh;
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -398,6 +447,7 @@ private:
     std::uint32_t mask_;
     bool hitTriggers_;
     bool firstOnly_;
+    bool meshesOnly_;
 };
 
 }  // namespace
@@ -414,6 +464,7 @@ void PhysicsWorld::Add(Collider& collider) {
     slot = std::make_unique<Entry>();
     slot->collider = &collider;
     slot->object->setUserPointer(slot.get());
+    if (collider.shape() == Collider::Shape::Mesh) ++impl_->meshes;
     impl_->PlaceObject(collider.gameObject());  // this one, and a body may change hands
 }
 
@@ -422,6 +473,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (found == impl_->entries.end()) return;
     impl_->ForgetOwn(*found->second);
     impl_->world.removeCollisionObject(found->second->object.get());
+    impl_->grid.Remove(found->first);
+    if (collider.shape() == Collider::Shape::Mesh) --impl_->meshes;
     impl_->entries.erase(found);
     impl_->PlaceObject(collider.gameObject());
 }
@@ -659,14 +712,15 @@ Vec3 PhysicsWorld::ClosestPoint(const Collider& collider, Vec3 point) {
 
 namespace {
 
-std::vector<const btCollisionObject*> SphereContacts(btCollisionWorld& world, Vec3 centre, float radius,
-                                                     std::uint32_t mask, bool hitTriggers, bool firstOnly) {
+// What Bullet finds touching the sphere: used for the meshes, which the grid does not hold.
+std::vector<const btCollisionObject*> MeshContacts(btCollisionWorld& world, Vec3 centre, float radius,
+                                                   std::uint32_t mask, bool hitTriggers, bool firstOnly) {
     if (!(radius >= 0.0f) || !std::isfinite(radius)) return {};
     btSphereShape shape(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
-    Touching touching(mask, hitTriggers, firstOnly);
+    Touching touching(mask, hitTriggers, firstOnly, true);
     touching.probe = &probe;
     world.contactTest(&probe, touching);
     return touching.found;
@@ -675,15 +729,27 @@ std::vector<const btCollisionObject*> SphereContacts(btCollisionWorld& world, Ve
 }  // namespace
 
 bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers) {
+    if (!(radius >= 0.0f) || !std::isfinite(radius)) return false;
     SyncIfStale();
-    return !SphereContacts(impl_->world, centre, radius, mask, hitTriggers, true).empty();
+    impl_->grid.OverlapSphere(centre, radius, mask, hitTriggers, impl_->found);
+    for (const std::uint64_t key : impl_->found) {
+        if (impl_->Found(key)) return true;
+    }
+    return impl_->meshes > 0 && !MeshContacts(impl_->world, centre, radius, mask, hitTriggers, true).empty();
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers) {
-    SyncIfStale();
     std::vector<Collider*> out;
-    for (const btCollisionObject* object : SphereContacts(impl_->world, centre, radius, mask, hitTriggers, false)) {
-        if (Collider* c = ColliderOf(object)) out.push_back(c);
+    if (!(radius >= 0.0f) || !std::isfinite(radius)) return out;
+    SyncIfStale();
+    impl_->grid.OverlapSphere(centre, radius, mask, hitTriggers, impl_->found);
+    for (const std::uint64_t key : impl_->found) {
+        if (Collider* c = impl_->Found(key)) out.push_back(c);
+    }
+    if (impl_->meshes > 0) {
+        for (const btCollisionObject* object : MeshContacts(impl_->world, centre, radius, mask, hitTriggers, false)) {
+            if (Collider* c = ColliderOf(object)) out.push_back(c);
+        }
     }
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return Scene::Before(a, b); });
     return out;

@@ -1,0 +1,539 @@
+// What the many per-frame questions of a wave cost: radius checks through the
+// spatial grid against bare Bullet contact tests, and a chasing crowd through
+// the engine's navigation against bare DetourCrowd on the same mesh.
+
+#include <benchmark/benchmark.h>
+
+#include <bit>
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+#include <algorithm>
+#include <btBulletCollisionCommon.h>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SpatialGrid.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Random.h"
+
+namespace {
+
+using engine::SpatialGrid;
+using engine::Vec3;
+
+// ---- Radius questions ------------------------------------------------------
+
+constexpr std::uint32_t kGroundLayer = 1u << 0;
+constexpr std::uint32_t kEnemyLayer = 1u << 1;
+constexpr std::uint32_t kTrapLayer = 1u << 2;
+constexpr std::uint32_t kTrainLayer = 1u << 3;
+constexpr std::uint32_t kPlayerLayer = 1u << 4;
+constexpr int kEnemies = 500;
+constexpr float kPlayerQuestion = 12.0f;
+constexpr float kTrapQuestion = 6.0f;
+
+// A level of 200 x 200 m: the ground, 500 enemies, 300 props, 150 trap
+// triggers, a train of 48 cars and the player; 1,000 colliders.
+std::vector<SpatialGrid::Entry> QueryScene() {
+    engine::RandomSource random(7);
+    std::vector<SpatialGrid::Entry> scene;
+    const auto add = [&scene](std::uint32_t layer, bool trigger, const SpatialGrid::Shape& shape) {
+        SpatialGrid::Entry e;
+        e.key = scene.size() + 1;
+        e.order = e.key;
+        e.layers = layer;
+        e.isTrigger = trigger;
+        e.shape = shape;
+        scene.push_back(e);
+    };
+    const auto anywhere = [&random](float y) {
+        return Vec3(random.Range(-100.0f, 100.0f), y, random.Range(-100.0f, 100.0f));
+    };
+    add(kGroundLayer, false, SpatialGrid::Shape::Box({0, -0.5f, 0}, engine::IdentityQuat(), {100, 0.5f, 100}));
+    for (int i = 0; i < kEnemies; ++i) {
+        const Vec3 feet = anywhere(0.0f);
+        add(kEnemyLayer, false, SpatialGrid::Shape::Capsule(feet + Vec3(0, 0.4f, 0), feet + Vec3(0, 1.4f, 0), 0.4f));
+    }
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 half{random.Range(0.5f, 3.0f), random.Range(0.5f, 2.0f), random.Range(0.5f, 3.0f)};
+        add(kGroundLayer, false,
+            SpatialGrid::Shape::Box(anywhere(half.y), engine::FromEuler({0, random.Range(0.0f, 360.0f), 0}), half));
+    }
+    for (int i = 0; i < 150; ++i) {
+        if (i % 2 == 0) {
+            add(kTrapLayer, true, SpatialGrid::Shape::Sphere(anywhere(0.5f), random.Range(1.0f, 2.0f)));
+        } else {
+            add(kTrapLayer, true, SpatialGrid::Shape::Box(anywhere(0.5f), engine::IdentityQuat(), {1.5f, 0.5f, 1.5f}));
+        }
+    }
+    for (int i = 0; i < 48; ++i)
+        add(kTrainLayer, false,
+            SpatialGrid::Shape::Box({0, 2, -94.0f + i * 4.0f}, engine::IdentityQuat(), {1.5f, 2, 1.9f}));
+    add(kPlayerLayer, false, SpatialGrid::Shape::Capsule({4, 0.4f, 0}, {4, 1.4f, 0}, 0.4f));
+    return scene;
+}
+
+// Where each enemy asks from: the middle of its capsule.
+std::vector<Vec3> EnemyCentres(const std::vector<SpatialGrid::Entry>& scene) {
+    std::vector<Vec3> centres;
+    for (const SpatialGrid::Entry& e : scene) {
+        if (e.layers == kEnemyLayer) centres.push_back((e.shape.a + e.shape.b) * 0.5f);
+    }
+    return centres;
+}
+
+void BM_GridRadiusQuestions_500Enemies(benchmark::State& state) {
+    const std::vector<SpatialGrid::Entry> scene = QueryScene();
+    const std::vector<Vec3> centres = EnemyCentres(scene);
+    SpatialGrid grid(float(state.range(0)));  // cell size in metres
+    for (const SpatialGrid::Entry& e : scene) grid.Insert(e);
+    std::vector<std::uint64_t> traps;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const Vec3& c : centres) {
+            found += grid.CheckSphere(c, kPlayerQuestion, kPlayerLayer | kTrainLayer) ? 1 : 0;
+            grid.OverlapSphere(c, kTrapQuestion, kTrapLayer, true, traps);
+            found += traps.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["hits_per_frame"] = double(found) / double(state.iterations());
+}
+BENCHMARK(BM_GridRadiusQuestions_500Enemies)->Unit(benchmark::kMicrosecond)->Arg(4)->Arg(8)->Arg(16);
+
+// The same scene as engine objects with colliders, asked through the engine's
+// own sphere questions (which answer from the grid).
+void BM_EngineRadiusQuestions_500Enemies(benchmark::State& state) {
+    const std::vector<SpatialGrid::Entry> scene = QueryScene();
+    const std::vector<Vec3> centres = EnemyCentres(scene);
+    engine::Engine engine;
+    for (const SpatialGrid::Entry& e : scene) {
+        engine::GameObject& object = engine.scene().CreateObject("collider");
+        object.SetLayer(std::countr_zero(e.layers));
+        const SpatialGrid::Shape& shape = e.shape;
+        switch (shape.kind) {
+            case SpatialGrid::Shape::Kind::Box: {
+                object.transform().SetPosition(shape.a);
+                object.transform().SetRotation(shape.rotation);
+                auto& box = object.AddComponent<engine::BoxCollider>();
+                box.size = shape.halfExtents * 2.0f;
+                box.isTrigger = e.isTrigger;
+                break;
+            }
+            case SpatialGrid::Shape::Kind::Sphere: {
+                object.transform().SetPosition(shape.a);
+                auto& sphere = object.AddComponent<engine::SphereCollider>();
+                sphere.radius = shape.radius;
+                sphere.isTrigger = e.isTrigger;
+                break;
+            }
+            case SpatialGrid::Shape::Kind::Capsule: {  // upright in this scene
+                object.transform().SetPosition((shape.a + shape.b) * 0.5f);
+                auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+                capsule.radius = shape.radius;
+                capsule.height = glm::length(shape.b - shape.a) + 2.0f * shape.radius;
+                capsule.isTrigger = e.isTrigger;
+                break;
+            }
+        }
+    }
+    engine::PhysicsWorld& world = engine.Get<engine::PhysicsWorld>();
+    world.SyncTransforms();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const Vec3& c : centres) {
+            found += world.CheckSphere(c, kPlayerQuestion, kPlayerLayer | kTrainLayer) ? 1 : 0;
+            found += world.OverlapSphere(c, kTrapQuestion, kTrapLayer, true).size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["hits_per_frame"] = double(found) / double(state.iterations());
+}
+BENCHMARK(BM_EngineRadiusQuestions_500Enemies)->Unit(benchmark::kMicrosecond);
+
+// The same scene as bare Bullet collision objects; each question is one
+// contact test of a sphere probe, filtered by layer and trigger flag.
+struct BulletScene {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    explicit BulletScene(const std::vector<SpatialGrid::Entry>& scene) {
+        for (const SpatialGrid::Entry& e : scene) {
+            const SpatialGrid::Shape& s = e.shape;
+            btTransform place;
+            place.setIdentity();
+            switch (s.kind) {
+                case SpatialGrid::Shape::Kind::Box:
+                    shapes.push_back(
+                        std::make_unique<btBoxShape>(btVector3(s.halfExtents.x, s.halfExtents.y, s.halfExtents.z)));
+                    place = btTransform(btQuaternion(s.rotation.x, s.rotation.y, s.rotation.z, s.rotation.w),
+                                        btVector3(s.a.x, s.a.y, s.a.z));
+                    break;
+                case SpatialGrid::Shape::Kind::Sphere:
+                    shapes.push_back(std::make_unique<btSphereShape>(s.radius));
+                    place.setOrigin(btVector3(s.a.x, s.a.y, s.a.z));
+                    break;
+                case SpatialGrid::Shape::Kind::Capsule: {  // upright in this scene
+                    shapes.push_back(std::make_unique<btCapsuleShape>(s.radius, s.b.y - s.a.y));
+                    const Vec3 mid = (s.a + s.b) * 0.5f;
+                    place.setOrigin(btVector3(mid.x, mid.y, mid.z));
+                    break;
+                }
+            }
+            auto object = std::make_unique<btCollisionObject>();
+            object->setCollisionShape(shapes.back().get());
+            object->setWorldTransform(place);
+            object->setUserIndex(int(e.order));
+            if (e.isTrigger) object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            world.addCollisionObject(object.get(), int(e.layers), -1);
+            objects.push_back(std::move(object));
+        }
+    }
+    ~BulletScene() {
+        for (auto& object : objects) world.removeCollisionObject(object.get());
+    }
+};
+
+struct BulletTouching final : btCollisionWorld::ContactResultCallback {
+    std::uint32_t mask = 0;
+    bool hitTriggers = false;
+    bool firstOnly = false;
+    const btCollisionObject* probe = nullptr;
+    std::vector<const btCollisionObject*> found;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (firstOnly && !found.empty()) return false;
+        if ((std::uint32_t(proxy->m_collisionFilterGroup) & mask) == 0) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return hitTriggers || !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (point.getDistance() > 0) return 0;
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        if (std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+        return 0;
+    }
+};
+
+void BM_BulletRadiusQuestions_500Enemies(benchmark::State& state) {
+    const std::vector<SpatialGrid::Entry> scene = QueryScene();
+    const std::vector<Vec3> centres = EnemyCentres(scene);
+    BulletScene bullet(scene);
+    btSphereShape playerSphere(kPlayerQuestion), trapSphere(kTrapQuestion);
+    btCollisionObject playerProbe, trapProbe;
+    playerProbe.setCollisionShape(&playerSphere);
+    trapProbe.setCollisionShape(&trapSphere);
+    BulletTouching touching;
+    std::size_t found = 0;
+    const auto ask = [&](btCollisionObject& probe, const Vec3& c, std::uint32_t mask, bool triggers, bool first) {
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(c.x, c.y, c.z)));
+        touching.found.clear();
+        touching.mask = mask;
+        touching.hitTriggers = triggers;
+        touching.firstOnly = first;
+        touching.probe = &probe;
+        bullet.world.contactTest(&probe, touching);
+        std::sort(touching.found.begin(), touching.found.end(),
+                  [](const btCollisionObject* x, const btCollisionObject* y) {
+                      return x->getUserIndex() < y->getUserIndex();
+                  });
+        return touching.found.size();
+    };
+    for (auto _ : state) {
+        for (const Vec3& c : centres) {
+            found += ask(playerProbe, c, kPlayerLayer | kTrainLayer, false, true) > 0 ? 1 : 0;
+            found += ask(trapProbe, c, kTrapLayer, true, false);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["hits_per_frame"] = double(found) / double(state.iterations());
+}
+BENCHMARK(BM_BulletRadiusQuestions_500Enemies)->Unit(benchmark::kMicrosecond);
+
+// The 500 enemies each taking a step, as a frame moves them.
+void BM_GridMove500Enemies(benchmark::State& state) {
+    std::vector<SpatialGrid::Entry> scene = QueryScene();
+    SpatialGrid grid;
+    for (const SpatialGrid::Entry& e : scene) grid.Insert(e);
+    float step = 0.06f;
+    for (auto _ : state) {
+        for (SpatialGrid::Entry& e : scene) {
+            if (e.layers != kEnemyLayer) continue;
+            e.shape.a.x += step;
+            e.shape.b.x += step;
+            grid.Insert(e);
+        }
+        step = -step;
+    }
+}
+BENCHMARK(BM_GridMove500Enemies)->Unit(benchmark::kMicrosecond);
+
+void BM_BulletMove500Enemies(benchmark::State& state) {
+    const std::vector<SpatialGrid::Entry> scene = QueryScene();
+    BulletScene bullet(scene);
+    float step = 0.06f;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < scene.size(); ++i) {
+            if (scene[i].layers != kEnemyLayer) continue;
+            btCollisionObject& object = *bullet.objects[i];
+            object.getWorldTransform().getOrigin().setX(object.getWorldTransform().getOrigin().x() + step);
+            bullet.world.updateSingleAabb(&object);
+        }
+        step = -step;
+    }
+}
+BENCHMARK(BM_BulletMove500Enemies)->Unit(benchmark::kMicrosecond);
+
+// ---- A chasing crowd ---------------------------------------------------------
+
+constexpr int kCrowdAgents = 500;
+constexpr int kCrowdFrames = 300;  // both sides run the same five seconds of play
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Ground of 200 x 60 m with 36 crates and walls standing on it.
+engine::NavBuildInput CrowdLevel() {
+    engine::NavBuildInput input;
+    const Vec3 a{-100, 0, -30}, b{100, 0, -30}, c{100, 0, 30}, d{-100, 0, 30};
+    input.ground.push_back({a, b, c});
+    input.ground.push_back({a, c, d});
+    engine::RandomSource random(3);
+    for (int i = 0; i < 36; ++i) {
+        const float x = -87.5f + float(i % 12) * 16.0f;
+        const float z = -15.0f + float(i / 12) * 15.0f;
+        input.obstacles.push_back(
+            {Vec3(x, 1, z), Vec3(random.Range(1.0f, 3.0f), 1, random.Range(1.0f, 4.0f)), random.Range(0.0f, 90.0f)});
+    }
+    return input;
+}
+
+std::vector<Vec3> CrowdStarts() {
+    engine::RandomSource random(5);
+    std::vector<Vec3> starts;
+    for (int i = 0; i < kCrowdAgents; ++i)
+        starts.emplace_back(random.Range(-95.0f, 95.0f), 0.0f, random.Range(-28.0f, 28.0f));
+    return starts;
+}
+
+// The player running beside the train, back and forth along the level.
+Vec3 CrowdTarget(int frame) {
+    const float run = std::fmod(float(frame) * kFrame * 6.0f, 160.0f);
+    return {run < 80.0f ? -40.0f + run : 120.0f - run, 0.0f, -24.0f};
+}
+
+void BM_EngineCrowd_500Agents(benchmark::State& state) {
+    engine::Engine eng;
+    engine::NavigationSystem& nav = eng.Get<engine::NavigationSystem>();
+    if (!nav.Build(CrowdLevel()).ok) {
+        state.SkipWithError("the level did not build");
+        return;
+    }
+    std::vector<engine::Ref<engine::NavMeshAgent>> agents;
+    for (const Vec3& at : CrowdStarts()) {
+        engine::GameObject& object = eng.scene().CreateObject("Zombie");
+        object.transform().SetPosition(at);
+        agents.emplace_back(object.AddComponent<engine::NavMeshAgent>());
+    }
+    eng.Step();
+    int frame = 0;
+    for (auto _ : state) {
+        const Vec3 target = CrowdTarget(frame++);
+        for (const engine::Ref<engine::NavMeshAgent>& agent : agents) {
+            if (engine::NavMeshAgent* a = agent.get()) a->SetDestination(target);
+        }
+        eng.Step();
+    }
+    state.counters["in_crowd"] = nav.crowdCount();
+    state.counters["polygons"] = nav.polygonCount();
+}
+BENCHMARK(BM_EngineCrowd_500Agents)->Unit(benchmark::kMillisecond)->Iterations(kCrowdFrames);
+
+// The level as one Recast tile, voxelised with the engine's default settings
+// (0.2 m cells, 0.4 m agent radius, crates cut out before the erosion).
+// Empty when the build fails.
+std::vector<unsigned char> BareCrowdMesh(const engine::NavBuildInput& level) {
+    const engine::NavBuildSettings& s = level.settings;
+    std::vector<float> verts;
+    for (const engine::NavTriangle& t : level.ground)
+        for (const Vec3* v : {&t.a, &t.b, &t.c}) verts.insert(verts.end(), {v->x, v->y, v->z});
+    const int triangles = int(level.ground.size());
+    std::vector<int> indices(std::size_t(triangles) * 3);
+    for (int i = 0; i < triangles * 3; ++i) indices[std::size_t(i)] = i;
+    // Flat ground, walkable whichever way its triangles wind.
+    std::vector<unsigned char> areas(std::size_t(triangles), RC_WALKABLE_AREA);
+
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.maxSlope;
+    cfg.walkableHeight = int(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = int(std::floor(s.maxClimb / cfg.ch));
+    cfg.walkableRadius = int(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = int(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = 6.0f * cfg.cs;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcCalcBounds(verts.data(), int(verts.size() / 3), cfg.bmin, cfg.bmax);
+    cfg.bmax[1] += s.agentHeight;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    rcContext ctx(false);
+    std::vector<unsigned char> out;
+    rcHeightfield* solid = rcAllocHeightfield();
+    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+    rcContourSet* contours = rcAllocContourSet();
+    rcPolyMesh* mesh = rcAllocPolyMesh();
+    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+    bool ok = rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
+              rcRasterizeTriangles(&ctx, verts.data(), int(verts.size() / 3), indices.data(), areas.data(), triangles,
+                                   *solid, cfg.walkableClimb);
+    if (ok) {
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+        ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf);
+    }
+    if (ok) {
+        for (const engine::NavBox& box : level.obstacles) {
+            const float yaw = glm::radians(box.yawDegrees);
+            const Vec3 ax{std::cos(yaw), 0.0f, -std::sin(yaw)}, az{std::sin(yaw), 0.0f, std::cos(yaw)};
+            float corners[12];
+            const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+            for (int i = 0; i < 4; ++i) {
+                const Vec3 p =
+                    box.center + ax * (signs[i][0] * box.halfExtents.x) + az * (signs[i][1] * box.halfExtents.z);
+                std::memcpy(&corners[i * 3], &p.x, sizeof(float) * 3);
+            }
+            rcMarkConvexPolyArea(&ctx, corners, 4, box.center.y - box.halfExtents.y - s.maxClimb - cfg.ch,
+                                 box.center.y + box.halfExtents.y, RC_NULL_AREA, *chf);
+        }
+        ok = rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
+             rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+             rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
+             rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh) &&
+             rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail);
+    }
+    if (ok) {
+        for (int i = 0; i < mesh->npolys; ++i) mesh->flags[i] = mesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+        dtNavMeshCreateParams params{};
+        params.verts = mesh->verts;
+        params.vertCount = mesh->nverts;
+        params.polys = mesh->polys;
+        params.polyAreas = mesh->areas;
+        params.polyFlags = mesh->flags;
+        params.polyCount = mesh->npolys;
+        params.nvp = mesh->nvp;
+        params.detailMeshes = detail->meshes;
+        params.detailVerts = detail->verts;
+        params.detailVertsCount = detail->nverts;
+        params.detailTris = detail->tris;
+        params.detailTriCount = detail->ntris;
+        params.walkableHeight = s.agentHeight;
+        params.walkableRadius = s.agentRadius;
+        params.walkableClimb = s.maxClimb;
+        rcVcopy(params.bmin, mesh->bmin);
+        rcVcopy(params.bmax, mesh->bmax);
+        params.cs = cfg.cs;
+        params.ch = cfg.ch;
+        params.buildBvTree = true;
+        unsigned char* bytes = nullptr;
+        int size = 0;
+        if (dtCreateNavMeshData(&params, &bytes, &size)) {
+            out.assign(bytes, bytes + size);
+            dtFree(bytes);
+        }
+    }
+    rcFreePolyMeshDetail(detail);
+    rcFreePolyMesh(mesh);
+    rcFreeContourSet(contours);
+    rcFreeCompactHeightfield(chf);
+    rcFreeHeightField(solid);
+    return out;
+}
+
+// Bare Detour on that mesh, with the agent settings the engine uses
+// for a default agent; the target's polygon is looked up once a frame.
+void BM_BareDetourCrowd_500Agents(benchmark::State& state) {
+    const engine::NavBuildInput level = CrowdLevel();
+    const std::vector<unsigned char> data = BareCrowdMesh(level);
+    if (data.empty()) {
+        state.SkipWithError("the level did not build");
+        return;
+    }
+    auto* bytes = static_cast<unsigned char*>(dtAlloc(int(data.size()), DT_ALLOC_PERM));
+    std::memcpy(bytes, data.data(), data.size());
+    dtNavMesh* mesh = dtAllocNavMesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    dtCrowd* crowd = dtAllocCrowd();
+    const engine::NavBuildSettings& s = level.settings;
+    if (dtStatusFailed(mesh->init(bytes, int(data.size()), DT_TILE_FREE_DATA))) {
+        dtFree(bytes);
+        state.SkipWithError("detour did not load the mesh");
+    } else if (dtStatusFailed(query->init(mesh, 2048)) || !crowd->init(s.maxAgents, s.maxAgentRadius, mesh)) {
+        state.SkipWithError("detour did not set up");
+    } else {
+        crowd->getEditableFilter(0)->setIncludeFlags(0xFFFF);
+        dtCrowdAgentParams p{};
+        p.radius = 0.4f;
+        p.height = 1.8f;
+        p.maxAcceleration = 8.0f;
+        p.maxSpeed = 3.5f;
+        p.collisionQueryRange = p.radius * 12.0f;
+        p.pathOptimizationRange = p.radius * 30.0f;
+        p.separationWeight = 2.0f;
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        const dtQueryFilter* filter = crowd->getFilter(0);
+        std::vector<int> agents;
+        for (const Vec3& at : CrowdStarts()) {
+            dtPolyRef ref = 0;
+            float nearest[3];
+            query->findNearestPoly(&at.x, &s.placementExtent.x, filter, &ref, nearest);
+            if (ref) agents.push_back(crowd->addAgent(nearest, &p));
+        }
+        std::vector<Vec3> positions(agents.size());
+        int frame = 0;
+        for (auto _ : state) {
+            const Vec3 target = CrowdTarget(frame++);
+            dtPolyRef ref = 0;
+            float nearest[3];
+            query->findNearestPoly(&target.x, &s.destinationExtent.x, filter, &ref, nearest);
+            for (const int agent : agents) crowd->requestMoveTarget(agent, ref, nearest);
+            crowd->update(kFrame, nullptr);
+            for (std::size_t i = 0; i < agents.size(); ++i)
+                std::memcpy(&positions[i].x, crowd->getAgent(agents[i])->npos, sizeof(float) * 3);
+            benchmark::DoNotOptimize(positions.data());
+        }
+        state.counters["in_crowd"] = double(agents.size());
+        const dtNavMesh* constMesh = mesh;
+        state.counters["polygons"] = constMesh->getTile(0)->header->polyCount;
+    }
+    dtFreeCrowd(crowd);
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+}
+BENCHMARK(BM_BareDetourCrowd_500Agents)->Unit(benchmark::kMillisecond)->Iterations(kCrowdFrames);
+
+}  // namespace
