@@ -20,9 +20,13 @@ struct NavBuildSettings {
     // agents, and destinations off the mesh.
     Vec3 placementExtent{1.0f, 2.0f, 1.0f};
     Vec3 destinationExtent{5.0f, 5.0f, 5.0f};
+    // The mesh is built in square tiles of this many cells a side; an obstacle
+    // switched on or off rebuilds only the tiles it touches.
+    int tileSize = 48;
+    int maxObstacles = 256;  // run-time obstacles carving the mesh at once
 };
 ENGINE_RECORD(NavBuildSettings, cellSize, cellHeight, agentRadius, agentHeight, maxClimb, maxSlope, maxAgents,
-              maxAgentRadius, placementExtent, destinationExtent)
+              maxAgentRadius, placementExtent, destinationExtent, tileSize, maxObstacles)
 
 // The build settings as a data asset, for levels to author.
 class NavMeshSettings : public DataAsset {

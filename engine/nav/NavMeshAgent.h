@@ -72,6 +72,7 @@ private:
     NavigationSystem* System() const;
 
     Vec3 destination_{0.0f};
+    Vec3 target_{0.0f};  // as asked for, planned for again when the mesh under the path changes
     Vec3 manualVelocity_{0.0f};
     int crowdIndex_ = -1;
     bool hasDestination_ = false;

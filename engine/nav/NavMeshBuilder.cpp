@@ -1,12 +1,14 @@
 #include "engine/nav/NavMeshBuilder.h"
 
 #include <DetourAlloc.h>
-#include <DetourNavMeshBuilder.h>
+#include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
+
+#include "engine/nav/NavLayerCodec.h"
 
 namespace engine {
 
@@ -15,13 +17,16 @@ namespace {
 // Grids beyond this many cells would take too long to build on a phone.
 constexpr long long kMaxGridCells = 4096LL * 4096LL;
 constexpr int kMaxCrowdAgents = 4096;
+constexpr int kMinTileSize = 16;
+constexpr int kMaxTileSize = 128;  // a layer's side must fit in a byte with its border
+constexpr int kMaxObstacles = 4096;
+// Tile and polygon numbers share the 22 bits of a polygon reference Detour gives them.
+constexpr int kMaxTileBits = 14;
 
 struct RecastFree {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
     void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
 };
 template <class T>
 using RecastPtr = std::unique_ptr<T, RecastFree>;
@@ -37,6 +42,12 @@ NavBuildResult Fail(std::string why) {
 // Recast's own area codes: 0 is "not walkable", so area N is stored as N + 1.
 unsigned char RecastArea(int area) { return static_cast<unsigned char>(area + 1); }
 
+int BitsFor(int count) {
+    int bits = 0;
+    while ((1 << bits) < count) ++bits;
+    return bits;
+}
+
 std::string CheckSettings(const NavBuildSettings& s) {
     const auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
     if (!positive(s.cellSize) || !positive(s.cellHeight)) return "cell size and height must be above zero";
@@ -51,6 +62,10 @@ std::string CheckSettings(const NavBuildSettings& s) {
         return std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.z) && e.x >= 0.0f && e.y >= 0.0f && e.z >= 0.0f;
     };
     if (!extent(s.placementExtent) || !extent(s.destinationExtent)) return "search extents must not be negative";
+    if (s.tileSize < kMinTileSize || s.tileSize > kMaxTileSize)
+        return "tile size must be in " + std::to_string(kMinTileSize) + ".." + std::to_string(kMaxTileSize) + " cells";
+    if (s.maxObstacles < 0 || s.maxObstacles > kMaxObstacles)
+        return "max obstacles must be in 0.." + std::to_string(kMaxObstacles);
     return {};
 }
 
@@ -71,29 +86,114 @@ void MarkBox(rcContext& ctx, const NavBox& box, float below, unsigned char area,
     rcMarkConvexPolyArea(&ctx, corners, 4, bottom, top, area, chf);
 }
 
+struct GroundSoup {
+    std::vector<float> verts;
+    std::vector<unsigned char> areas;  // per triangle
+    std::vector<float> bounds;         // per triangle: min x, min z, max x, max z
+};
+
+// Voxelises the ground overlapping one tile (with its border) and appends the
+// tile's packed layers. False on a Recast failure.
+bool BuildTile(rcContext& ctx, const NavBuildInput& input, const GroundSoup& soup, const rcConfig& cfg, int tx,
+               int tz, NavTileLayers& out) {
+    const NavBuildSettings& s = input.settings;
+    const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+    float bmin[3] = {cfg.bmin[0] + static_cast<float>(tx) * tileWorld - border, cfg.bmin[1],
+                     cfg.bmin[2] + static_cast<float>(tz) * tileWorld - border};
+    float bmax[3] = {cfg.bmin[0] + static_cast<float>(tx + 1) * tileWorld + border, cfg.bmax[1],
+                     cfg.bmin[2] + static_cast<float>(tz + 1) * tileWorld + border};
+
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+    const int triCount = static_cast<int>(soup.areas.size());
+    for (int i = 0; i < triCount; ++i) {
+        const float* b = &soup.bounds[static_cast<std::size_t>(i) * 4];
+        if (b[0] > bmax[0] || b[2] < bmin[0] || b[1] > bmax[2] || b[3] < bmin[2]) continue;
+        tris.insert(tris.end(), {i * 3, i * 3 + 1, i * 3 + 2});
+        areas.push_back(soup.areas[static_cast<std::size_t>(i)]);
+    }
+    if (areas.empty()) return true;
+
+    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, bmin, bmax, cfg.cs, cfg.ch)) return false;
+    if (!rcRasterizeTriangles(&ctx, soup.verts.data(), static_cast<int>(soup.verts.size() / 3), tris.data(),
+                              areas.data(), static_cast<int>(areas.size()), *solid, cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
+    solid.reset();
+
+    // Holes first, so the erosion keeps agents a radius away from them too.
+    for (const NavBox& box : input.obstacles) {
+        if (box.area == kNavNotWalkable) MarkBox(ctx, box, s.maxClimb + cfg.ch, RC_NULL_AREA, *chf);
+    }
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    for (const NavBox& box : input.obstacles) {
+        if (box.area != kNavNotWalkable) MarkBox(ctx, box, s.maxClimb + cfg.ch, RecastArea(box.area), *chf);
+    }
+
+    RecastPtr<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet());
+    if (!layers || !rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *layers)) return false;
+    const int count = std::min(layers->nlayers, kNavMaxLayersPerTile);
+    for (int i = 0; i < count; ++i) {
+        const rcHeightfieldLayer& layer = layers->layers[i];
+        dtTileCacheLayerHeader header{};
+        header.magic = DT_TILECACHE_MAGIC;
+        header.version = DT_TILECACHE_VERSION;
+        header.tx = tx;
+        header.ty = tz;
+        header.tlayer = i;
+        rcVcopy(header.bmin, layer.bmin);
+        rcVcopy(header.bmax, layer.bmax);
+        header.width = static_cast<unsigned char>(layer.width);
+        header.height = static_cast<unsigned char>(layer.height);
+        header.minx = static_cast<unsigned char>(layer.minx);
+        header.maxx = static_cast<unsigned char>(layer.maxx);
+        header.miny = static_cast<unsigned char>(layer.miny);
+        header.maxy = static_cast<unsigned char>(layer.maxy);
+        header.hmin = static_cast<unsigned short>(layer.hmin);
+        header.hmax = static_cast<unsigned short>(layer.hmax);
+        unsigned char* data = nullptr;
+        int size = 0;
+        if (dtStatusFailed(dtBuildTileCacheLayer(&NavLayerCodec(), &header, layer.heights, layer.areas, layer.cons,
+                                                 &data, &size)))
+            return false;
+        out.layers.emplace_back(data, data + size);
+        dtFree(data);
+    }
+    return true;
+}
+
 }  // namespace
 
-NavBuildResult BuildNavMeshData(const NavBuildInput& input, std::vector<unsigned char>& data) {
-    data.clear();
+NavBuildResult BuildNavTileLayers(const NavBuildInput& input, NavTileLayers& out) {
+    out = NavTileLayers{};
     const NavBuildSettings& s = input.settings;
     if (std::string why = CheckSettings(s); !why.empty()) return Fail(why);
     if (input.ground.empty()) return Fail("no ground triangles");
 
-    std::vector<float> verts;
-    std::vector<unsigned char> areas;
-    verts.reserve(input.ground.size() * 9);
-    areas.reserve(input.ground.size());
+    GroundSoup soup;
+    soup.verts.reserve(input.ground.size() * 9);
+    soup.areas.reserve(input.ground.size());
+    soup.bounds.reserve(input.ground.size() * 4);
     const float minNormalY = std::cos(glm::radians(s.maxSlope));
     for (const NavTriangle& t : input.ground) {
         if (!Finite(t.a) || !Finite(t.b) || !Finite(t.c)) return Fail("a ground triangle has a non-finite corner");
         if (t.area < 0 || t.area >= kNavAreaCount) return Fail("a ground triangle has area " + std::to_string(t.area) +
                                                                ", outside 0.." + std::to_string(kNavAreaCount - 1));
-        for (const Vec3* v : {&t.a, &t.b, &t.c}) verts.insert(verts.end(), {v->x, v->y, v->z});
+        for (const Vec3* v : {&t.a, &t.b, &t.c}) soup.verts.insert(soup.verts.end(), {v->x, v->y, v->z});
+        soup.bounds.insert(soup.bounds.end(), {std::min({t.a.x, t.b.x, t.c.x}), std::min({t.a.z, t.b.z, t.c.z}),
+                                               std::max({t.a.x, t.b.x, t.c.x}), std::max({t.a.z, t.b.z, t.c.z})});
         // Either winding counts; too steep a triangle is rasterised but not walkable.
         const Vec3 n = glm::cross(t.b - t.a, t.c - t.a);
         const float length = glm::length(n);
         const bool walkable = length > 0.0f && std::abs(n.y) / length >= minNormalY;
-        areas.push_back(walkable ? RecastArea(t.area) : RC_NULL_AREA);
+        soup.areas.push_back(walkable ? RecastArea(t.area) : RC_NULL_AREA);
     }
     for (const NavBox& box : input.obstacles) {
         if (!Finite(box.center) || !Finite(box.halfExtents) || !std::isfinite(box.yawDegrees))
@@ -109,97 +209,42 @@ NavBuildResult BuildNavMeshData(const NavBuildInput& input, std::vector<unsigned
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(s.maxClimb / cfg.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = 6.0f * cfg.cs;
-    cfg.detailSampleMaxError = cfg.ch;
-    const int vertCount = static_cast<int>(verts.size() / 3);
-    rcCalcBounds(verts.data(), vertCount, cfg.bmin, cfg.bmax);
+    cfg.tileSize = s.tileSize;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.tileSize + cfg.borderSize * 2;
+    cfg.height = cfg.width;
+    if (cfg.width > 255) return Fail("the agent radius is too wide for the cell size");
+    const int vertCount = static_cast<int>(soup.verts.size() / 3);
+    rcCalcBounds(soup.verts.data(), vertCount, cfg.bmin, cfg.bmax);
     cfg.bmax[1] += s.agentHeight;  // room above the highest ground
     const float spanX = (cfg.bmax[0] - cfg.bmin[0]) / cfg.cs;
     const float spanZ = (cfg.bmax[2] - cfg.bmin[2]) / cfg.cs;
     if (static_cast<double>(spanX) * spanZ > static_cast<double>(kMaxGridCells))
         return Fail("the ground is too large for the cell size");
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (cfg.width < 1 || cfg.height < 1) return Fail("the ground has no extent");
+    int gridWidth = 0;
+    int gridHeight = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridWidth, &gridHeight);
+    if (gridWidth < 1 || gridHeight < 1) return Fail("the ground has no extent");
+    const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
+    const int tilesZ = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
+    if (BitsFor(tilesX * tilesZ) > kMaxTileBits) return Fail("too many tiles: raise the tile size");
 
     rcContext ctx(false);
-    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return Fail("out of memory for the heightfield");
-    if (!rcRasterizeTriangles(&ctx, verts.data(), areas.data(), static_cast<int>(areas.size()), *solid,
-                              cfg.walkableClimb))
-        return Fail("could not rasterise the ground");
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
-        return Fail("could not build the compact heightfield");
-    solid.reset();
-
-    // Holes first, so the erosion keeps agents a radius away from them too.
-    for (const NavBox& box : input.obstacles) {
-        if (box.area == kNavNotWalkable) MarkBox(ctx, box, s.maxClimb + cfg.ch, RC_NULL_AREA, *chf);
+    for (int tz = 0; tz < tilesZ; ++tz) {
+        for (int tx = 0; tx < tilesX; ++tx) {
+            if (!BuildTile(ctx, input, soup, cfg, tx, tz, out)) {
+                out = NavTileLayers{};
+                return Fail("could not voxelise the ground");
+            }
+        }
     }
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Fail("could not erode the walkable area");
-    for (const NavBox& box : input.obstacles) {
-        if (box.area != kNavNotWalkable) MarkBox(ctx, box, s.maxClimb + cfg.ch, RecastArea(box.area), *chf);
-    }
-
-    if (!rcBuildDistanceField(&ctx, *chf)) return Fail("could not build the distance field");
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Fail("could not build regions");
-    RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
-        return Fail("could not build contours");
-    RecastPtr<rcPolyMesh> mesh(rcAllocPolyMesh());
-    if (!mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh)) return Fail("could not build polygons");
-    RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!detail || !rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
-        return Fail("could not build the detail mesh");
-    if (mesh->npolys == 0) return Fail("the ground has no walkable area left");
-    if (mesh->nverts >= 0xffff) return Fail("too many vertices for one mesh");
-
-    for (int i = 0; i < mesh->npolys; ++i) {
-        const int area = mesh->areas[i] - 1;
-        mesh->flags[i] = area >= 0 && area < kNavAreaCount ? static_cast<unsigned short>(1u << area) : 0;
-    }
-
-    dtNavMeshCreateParams params{};
-    params.verts = mesh->verts;
-    params.vertCount = mesh->nverts;
-    params.polys = mesh->polys;
-    params.polyAreas = mesh->areas;
-    params.polyFlags = mesh->flags;
-    params.polyCount = mesh->npolys;
-    params.nvp = mesh->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.maxClimb;
-    rcVcopy(params.bmin, mesh->bmin);
-    rcVcopy(params.bmax, mesh->bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-
-    unsigned char* bytes = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &bytes, &size)) return Fail("could not create the navigation mesh data");
-    data.assign(bytes, bytes + size);
-    dtFree(bytes);
-
+    if (out.layers.empty()) return Fail("the ground has no walkable area left");
+    out.origin = Vec3(cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]);
+    out.tilesX = tilesX;
+    out.tilesZ = tilesZ;
+    out.tileCells = cfg.tileSize;
     NavBuildResult result;
     result.ok = true;
-    result.polygonCount = mesh->npolys;
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
@@ -30,6 +31,7 @@ Json DumpNavigation() {
     Json section = Json::object();
     section["built"] = nav && nav->built();
     section["polygons"] = nav ? nav->polygonCount() : 0;
+    section["obstacles"] = nav ? nav->obstacleCount() : 0;
     Json agents = Json::array();
     if (nav) {
         for (const Ref<NavMeshAgent>& ref : nav->agents()) {
@@ -48,7 +50,7 @@ Json DumpNavigation() {
 }
 
 void RegisterOnce() {
-    RegisterTypes<NavMeshAgent, NavMeshSettings>();
+    RegisterTypes<NavMeshAgent, NavMeshObstacle, NavMeshSettings>();
     Automation::RegisterSection("nav", &DumpNavigation);
 }
 

@@ -3,13 +3,19 @@
 #include <DetourAlloc.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavLayerCodec.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/runtime/Random.h"
@@ -24,6 +30,11 @@ constexpr int kMaxQueryNodes = 2048;
 // dtCrowd slows agents to a crawl right at the goal; this close counts as there.
 constexpr float kArrivalTolerance = 0.05f;
 constexpr int kRandomPointAttempts = 16;
+// Tiles rebuilt for obstacle changes in one frame; the rest wait for the next.
+constexpr int kMaxTileRebuildsPerFrame = 16;
+constexpr std::uint32_t kMaxObstacleSlots = 0xFFFE;
+// Tile and polygon numbers share these bits of a polygon reference.
+constexpr int kTileAndPolyBits = 22;
 
 bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vec3 ToVec3(const float* p) { return Vec3(p[0], p[1], p[2]); }
@@ -33,6 +44,40 @@ float Sane(float v, float least) { return std::isfinite(v) ? std::max(v, least) 
 // engine's source for the length of one query.
 thread_local RandomSource* navRandomSource = nullptr;
 float NavRandomValue() { return navRandomSource ? navRandomSource->Value() : 0.0f; }
+
+int BitsFor(int count) {
+    int bits = 0;
+    while ((1 << bits) < count) ++bits;
+    return bits;
+}
+
+bool Usable(const NavObstacle& o) {
+    if (!IsFinite(o.center) || !std::isfinite(o.yawDegrees)) return false;
+    if (o.shape == NavObstacleShape::Box) {
+        return IsFinite(o.halfExtents) && o.halfExtents.x > 0.0f && o.halfExtents.y > 0.0f && o.halfExtents.z > 0.0f;
+    }
+    return std::isfinite(o.radius) && std::isfinite(o.height) && o.radius > 0.0f && o.height > 0.0f;
+}
+
+// Rebuilt tiles take each polygon's flags from its area, as a built mesh does.
+struct AreaFlags final : dtTileCacheMeshProcess {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+        for (int i = 0; i < params->polyCount; ++i) {
+            const int area = polyAreas[i] - 1;
+            polyFlags[i] = area >= 0 && area < kNavAreaCount ? static_cast<unsigned short>(1u << area) : 0;
+        }
+    }
+};
+
+struct ObstacleSlot {
+    NavObstacle shape;
+    dtObstacleRef ref = 0;  // in the tile cache
+    std::uint16_t generation = 1;
+    bool used = false;
+    bool enabled = false;
+    bool dirty = false;   // the tile cache does not match yet
+    bool moved = false;   // the shape in the tile cache is out of date
+};
 
 bool Pending(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
@@ -46,7 +91,16 @@ struct NavigationSystem::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
+    dtTileCache* tileCache = nullptr;
+    dtTileCacheAlloc tileAlloc;
+    AreaFlags areaFlags;
     int polygons = 0;
+    std::vector<ObstacleSlot> obstacles;
+    std::vector<std::uint32_t> freeObstacles;
+    std::vector<dtObstacleRef> removals;  // of removed obstacles, for when the cache's queue has room
+    bool obstaclesDirty = false;
+    bool obstaclesFullReported = false;
+    bool obstacleTooWideReported = false;
     // The area mask of each of the crowd's query filters; filter 0 takes every area.
     unsigned short filterMasks[DT_CROWD_MAX_QUERY_FILTER_TYPE] = {};
     int filterCount = 0;
@@ -59,8 +113,10 @@ struct NavigationSystem::Impl {
     void Release() {
         dtFreeCrowd(crowd);
         dtFreeNavMeshQuery(query);
+        dtFreeTileCache(tileCache);
         dtFreeNavMesh(mesh);
         crowd = nullptr;
+        tileCache = nullptr;
         query = nullptr;
         mesh = nullptr;
         polygons = 0;
@@ -128,6 +184,96 @@ struct NavigationSystem::Impl {
         return ref;
     }
 
+    ObstacleSlot* SlotOf(NavObstacleHandle handle) {
+        const std::uint32_t index = (handle.value & 0xFFFFu) - 1u;
+        if (!handle || index >= obstacles.size()) return nullptr;
+        ObstacleSlot& slot = obstacles[index];
+        return slot.used && slot.generation == handle.value >> 16 ? &slot : nullptr;
+    }
+
+    int CountPolygons() const {
+        if (!mesh) return 0;
+        const dtNavMesh* m = mesh;
+        int count = 0;
+        for (int i = 0; i < m->getMaxTiles(); ++i) {
+            const dtMeshTile* tile = m->getTile(i);
+            if (tile && tile->header) count += tile->header->polyCount;
+        }
+        return count;
+    }
+
+    // Brings one obstacle's state in the tile cache up to date; stays dirty
+    // while the cache's request queue or obstacle pool is full.
+    void Sync(ObstacleSlot& slot) {
+        if (!tileCache) return;
+        const bool wanted = slot.used && slot.enabled;
+        if (slot.ref && (slot.moved || !wanted)) {
+            if (dtStatusDetail(tileCache->removeObstacle(slot.ref), DT_BUFFER_TOO_SMALL)) return;
+            slot.ref = 0;
+        }
+        slot.moved = false;
+        if (wanted && !slot.ref) {
+            const dtStatus status = AddToCache(slot.shape, slot.ref);
+            if (dtStatusFailed(status)) {
+                slot.ref = 0;
+                if (dtStatusDetail(status, DT_OUT_OF_MEMORY) && !obstaclesFullReported) {
+                    Log::Warning("navigation: more than ", settings.maxObstacles,
+                                 " obstacles at once; the rest wait for room");
+                    obstaclesFullReported = true;
+                }
+                return;
+            }
+        }
+        slot.dirty = false;
+    }
+
+    // Widened by the agent radius and reaching a step below, like the built-in boxes.
+    dtStatus AddToCache(const NavObstacle& o, dtObstacleRef& ref) {
+        const float widen = settings.agentRadius;
+        const float below = settings.maxClimb + settings.cellHeight;
+        dtStatus status = DT_FAILURE;
+        if (o.shape == NavObstacleShape::Cylinder) {
+            const float bottom[3] = {o.center.x, o.center.y - o.height * 0.5f - below, o.center.z};
+            status = tileCache->addObstacle(bottom, o.radius + widen, o.height + below, &ref);
+        } else {
+            const float bottom = o.center.y - o.halfExtents.y - below;
+            const float top = o.center.y + o.halfExtents.y;
+            const float center[3] = {o.center.x, (bottom + top) * 0.5f, o.center.z};
+            float half[3] = {o.halfExtents.x + widen, (top - bottom) * 0.5f, o.halfExtents.z + widen};
+            // Square to the axes it keeps tight bounds, so it touches fewer tiles.
+            const float quarterTurns = o.yawDegrees / 90.0f;
+            if (std::abs(quarterTurns - std::round(quarterTurns)) < 1e-4f) {
+                if (static_cast<long long>(std::round(quarterTurns)) % 2 != 0) std::swap(half[0], half[2]);
+                const float bmin[3] = {center[0] - half[0], center[1] - half[1], center[2] - half[2]};
+                const float bmax[3] = {center[0] + half[0], center[1] + half[1], center[2] + half[2]};
+                status = tileCache->addBoxObstacle(bmin, bmax, &ref);
+            } else {
+                status = tileCache->addBoxObstacle(center, half, glm::radians(o.yawDegrees), &ref);
+            }
+        }
+        if (dtStatusSucceed(status)) WarnIfTooWide(ref);
+        return status;
+    }
+
+    // The tile cache cuts an obstacle into at most DT_MAX_TOUCHED_TILES tiles.
+    void WarnIfTooWide(dtObstacleRef ref) {
+        const dtTileCacheObstacle* ob = tileCache->getObstacleByRef(ref);
+        if (!ob || obstacleTooWideReported) return;
+        float bmin[3];
+        float bmax[3];
+        tileCache->getObstacleBounds(ob, bmin, bmax);
+        const dtTileCacheParams& p = *tileCache->getParams();
+        const float tile = p.cs * static_cast<float>(p.width);
+        const auto span = [&](int axis) {
+            return static_cast<int>(std::floor((bmax[axis] - p.orig[axis]) / tile)) -
+                   static_cast<int>(std::floor((bmin[axis] - p.orig[axis]) / tile)) + 1;
+        };
+        if (span(0) * span(2) <= DT_MAX_TOUCHED_TILES) return;
+        Log::Warning("navigation: an obstacle spans more than ", DT_MAX_TOUCHED_TILES,
+                     " mesh tiles and cuts only some of them; raise the tile size or use smaller obstacles");
+        obstacleTooWideReported = true;
+    }
+
     const dtCrowdAgent* AgentOf(const NavMeshAgent& agent) const {
         if (!crowd || agent.crowdIndex_ < 0) return nullptr;
         const dtCrowdAgent* ag = crowd->getAgent(agent.crowdIndex_);
@@ -141,8 +287,8 @@ NavigationSystem::NavigationSystem(const TimeState& clock, RandomSource& random)
 NavigationSystem::~NavigationSystem() = default;
 
 NavBuildResult NavigationSystem::Build(const NavBuildInput& input) {
-    std::vector<unsigned char> data;
-    NavBuildResult result = BuildNavMeshData(input, data);
+    NavTileLayers layers;
+    NavBuildResult result = BuildNavTileLayers(input, layers);
     if (!result.ok) {
         Log::Error("navigation mesh not built: ", result.error);
         return result;
@@ -155,48 +301,91 @@ NavBuildResult NavigationSystem::Build(const NavBuildInput& input) {
         Log::Error("navigation mesh not built: ", why);
         return result;
     };
-    dtNavMesh* mesh = dtAllocNavMesh();
-    auto* bytes = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
-    if (!mesh || !bytes) {
-        dtFreeNavMesh(mesh);
-        dtFree(bytes);
-        return fail("out of memory");
-    }
-    std::memcpy(bytes, data.data(), data.size());
-    if (dtStatusFailed(mesh->init(bytes, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
-        dtFree(bytes);  // a tile that was not added is still ours
-        dtFreeNavMesh(mesh);
-        return fail("the mesh data did not load");
-    }
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    dtCrowd* crowd = dtAllocCrowd();
     const NavBuildSettings& s = input.settings;
-    if (!query || !crowd || dtStatusFailed(query->init(mesh, kMaxQueryNodes)) ||
-        !crowd->init(s.maxAgents, Sane(s.maxAgentRadius, 0.01f), mesh)) {
-        dtFreeCrowd(crowd);
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-        return fail("could not set up the crowd");
+    const int tileSlots = layers.tilesX * layers.tilesZ * kNavMaxLayersPerTile;
+    const int tileBits = BitsFor(tileSlots);
+    const int polyBits = kTileAndPolyBits - tileBits;
+    if (polyBits < 8) return fail("too many tiles: raise the tile size");
+    const float tileWorld = static_cast<float>(layers.tileCells) * s.cellSize;
+
+    dtTileCacheParams cacheParams{};
+    std::memcpy(cacheParams.orig, &layers.origin.x, sizeof cacheParams.orig);
+    cacheParams.cs = s.cellSize;
+    cacheParams.ch = s.cellHeight;
+    cacheParams.width = layers.tileCells;
+    cacheParams.height = layers.tileCells;
+    cacheParams.walkableHeight = s.agentHeight;
+    cacheParams.walkableRadius = s.agentRadius;
+    cacheParams.walkableClimb = s.maxClimb;
+    // In cells: a tile's outline strays less than one cell from the ground it covers.
+    cacheParams.maxSimplificationError = 0.9f;
+    cacheParams.maxTiles = tileSlots;
+    cacheParams.maxObstacles = std::max(s.maxObstacles, 1);
+    dtNavMeshParams meshParams{};
+    std::memcpy(meshParams.orig, &layers.origin.x, sizeof meshParams.orig);
+    meshParams.tileWidth = tileWorld;
+    meshParams.tileHeight = tileWorld;
+    meshParams.maxTiles = 1 << tileBits;
+    meshParams.maxPolys = 1 << polyBits;
+
+    auto next = std::make_unique<Impl>();
+    Impl& n = *next;
+    n.settings = s;
+    n.mesh = dtAllocNavMesh();
+    n.tileCache = dtAllocTileCache();
+    if (!n.mesh || !n.tileCache || dtStatusFailed(n.mesh->init(&meshParams)) ||
+        dtStatusFailed(n.tileCache->init(&cacheParams, &n.tileAlloc, &NavLayerCodec(), &n.areaFlags)))
+        return fail("could not set up the tiled mesh");
+    for (const std::vector<unsigned char>& layer : layers.layers) {
+        const int size = static_cast<int>(layer.size());
+        auto* bytes = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        if (!bytes) return fail("out of memory");
+        std::memcpy(bytes, layer.data(), layer.size());
+        if (dtStatusFailed(n.tileCache->addTile(bytes, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+            dtFree(bytes);  // a tile that was not added is still ours
+            return fail("the mesh data did not load");
+        }
     }
+    for (int tz = 0; tz < layers.tilesZ; ++tz) {
+        for (int tx = 0; tx < layers.tilesX; ++tx) {
+            if (dtStatusFailed(n.tileCache->buildNavMeshTilesAt(tx, tz, n.mesh)))
+                return fail("the mesh data did not load");
+        }
+    }
+    result.polygonCount = n.CountPolygons();
+    n.polygons = result.polygonCount;
+    if (result.polygonCount == 0) return fail("the ground has no walkable area left");
+    n.query = dtAllocNavMeshQuery();
+    n.crowd = dtAllocCrowd();
+    if (!n.query || !n.crowd || dtStatusFailed(n.query->init(n.mesh, kMaxQueryNodes)) ||
+        !n.crowd->init(s.maxAgents, Sane(s.maxAgentRadius, 0.01f), n.mesh))
+        return fail("could not set up the crowd");
 
     for (const Ref<NavMeshAgent>& ref : agents_) {
         if (NavMeshAgent* agent = ref.get()) agent->crowdIndex_ = -1;
     }
-    impl_->Release();
-    impl_->settings = s;
-    impl_->mesh = mesh;
-    impl_->query = query;
-    impl_->crowd = crowd;
-    impl_->polygons = result.polygonCount;
+    // The run-time obstacles carry over to the new mesh.
+    n.obstacles = std::move(impl_->obstacles);
+    n.freeObstacles = std::move(impl_->freeObstacles);
+    for (ObstacleSlot& slot : n.obstacles) {
+        slot.ref = 0;
+        slot.moved = false;
+        slot.dirty = slot.used;
+    }
+    n.obstaclesDirty = true;
+    impl_ = std::move(next);
     impl_->filterMasks[0] = static_cast<unsigned short>(kNavAllAreas);
     impl_->filterCount = 1;
     impl_->slots.assign(static_cast<std::size_t>(s.maxAgents), {});
+    // Obstacles that were waiting for a mesh are cut in before anyone is placed.
+    for (int round = 0; round < layers.tilesX * layers.tilesZ + 1 && !obstaclesUpToDate(); ++round) UpdateObstacles();
+    result.polygonCount = impl_->polygons;
 
     // Everyone onto the new mesh, still heading where they were.
     for (const Ref<NavMeshAgent>& ref : std::vector<Ref<NavMeshAgent>>(agents_)) {
         NavMeshAgent* agent = ref.get();
         if (!agent || !Place(*agent, agent->transform().position())) continue;
-        if (agent->hasDestination_ && !agent->arrived_) SetAgentDestination(*agent, agent->destination_);
+        if (agent->hasDestination_ && !agent->arrived_) SetAgentDestination(*agent, agent->target_);
         if (agent->manual_) SetAgentVelocity(*agent, agent->manualVelocity_);
     }
     return result;
@@ -211,6 +400,129 @@ void NavigationSystem::Clear() {
 
 bool NavigationSystem::built() const { return impl_->mesh != nullptr; }
 int NavigationSystem::polygonCount() const { return impl_->polygons; }
+
+NavObstacleHandle NavigationSystem::AddObstacle(const NavObstacle& obstacle, bool enabled) {
+    Impl& m = *impl_;
+    if (!Usable(obstacle)) return {};
+    std::uint32_t index = 0;
+    if (!m.freeObstacles.empty()) {
+        index = m.freeObstacles.back();
+        m.freeObstacles.pop_back();
+    } else {
+        if (m.obstacles.size() >= kMaxObstacleSlots) return {};
+        index = static_cast<std::uint32_t>(m.obstacles.size());
+        m.obstacles.emplace_back();
+    }
+    ObstacleSlot& slot = m.obstacles[index];
+    slot.shape = obstacle;
+    slot.used = true;
+    slot.enabled = enabled;
+    slot.ref = 0;
+    slot.moved = false;
+    slot.dirty = enabled;
+    m.obstaclesDirty = m.obstaclesDirty || enabled;
+    return NavObstacleHandle{static_cast<std::uint32_t>(slot.generation) << 16 | (index + 1)};
+}
+
+bool NavigationSystem::MoveObstacle(NavObstacleHandle handle, const NavObstacle& obstacle) {
+    ObstacleSlot* slot = impl_->SlotOf(handle);
+    if (!slot || !Usable(obstacle)) return false;
+    if (slot->shape == obstacle) return true;
+    slot->shape = obstacle;
+    if (slot->enabled) {
+        slot->moved = true;
+        slot->dirty = true;
+        impl_->obstaclesDirty = true;
+    }
+    return true;
+}
+
+bool NavigationSystem::SetObstacleEnabled(NavObstacleHandle handle, bool enabled) {
+    ObstacleSlot* slot = impl_->SlotOf(handle);
+    if (!slot) return false;
+    if (slot->enabled != enabled) {
+        slot->enabled = enabled;
+        slot->dirty = true;
+        impl_->obstaclesDirty = true;
+    }
+    return true;
+}
+
+bool NavigationSystem::RemoveObstacle(NavObstacleHandle handle) {
+    Impl& m = *impl_;
+    ObstacleSlot* slot = m.SlotOf(handle);
+    if (!slot) return false;
+    if (slot->ref && m.tileCache) {
+        m.removals.push_back(slot->ref);
+        m.obstaclesDirty = true;
+    }
+    const std::uint32_t index = (handle.value & 0xFFFFu) - 1u;
+    const auto generation = static_cast<std::uint16_t>(slot->generation == 0xFFFF ? 1 : slot->generation + 1);
+    *slot = ObstacleSlot{};
+    slot->generation = generation;
+    m.freeObstacles.push_back(index);
+    return true;
+}
+
+bool NavigationSystem::HasObstacle(NavObstacleHandle handle) const { return impl_->SlotOf(handle) != nullptr; }
+
+bool NavigationSystem::ObstacleEnabled(NavObstacleHandle handle) const {
+    const ObstacleSlot* slot = impl_->SlotOf(handle);
+    return slot && slot->enabled;
+}
+
+int NavigationSystem::obstacleCount() const {
+    return static_cast<int>(impl_->obstacles.size() - impl_->freeObstacles.size());
+}
+
+bool NavigationSystem::obstaclesUpToDate() const { return !impl_->tileCache || !impl_->obstaclesDirty; }
+
+void NavigationSystem::UpdateObstacles() {
+    Impl& m = *impl_;
+    if (!m.tileCache || !m.obstaclesDirty) return;
+    std::erase_if(m.removals, [&m](dtObstacleRef ref) {
+        return !dtStatusDetail(m.tileCache->removeObstacle(ref), DT_BUFFER_TOO_SMALL);
+    });
+    bool synced = m.removals.empty();
+    for (ObstacleSlot& slot : m.obstacles) {
+        if (slot.dirty) m.Sync(slot);
+        synced = synced && !slot.dirty;
+    }
+    bool upToDate = false;
+    for (int i = 0; i < kMaxTileRebuildsPerFrame && !upToDate; ++i) {
+        if (dtStatusFailed(m.tileCache->update(0.0f, m.mesh, &upToDate))) break;
+    }
+    m.obstaclesDirty = !(synced && upToDate);
+    m.polygons = m.CountPolygons();
+    ReplanBrokenPaths();
+}
+
+// The crowd checks only the next stretch of each path; a path whose polygons
+// further on were rebuilt is planned again here, from where the agent is.
+void NavigationSystem::ReplanBrokenPaths() {
+    Impl& m = *impl_;
+    if (!m.crowd) return;
+    for (const Ref<NavMeshAgent>& ref : std::vector<Ref<NavMeshAgent>>(agents_)) {
+        NavMeshAgent* agent = ref.get();
+        if (!agent) continue;
+        const dtCrowdAgent* ag = m.AgentOf(*agent);
+        if (!ag || ag->state == DT_CROWDAGENT_STATE_INVALID) {
+            // Its ground was cut away too far around it (or it never had any):
+            // off the mesh until ground is near again.
+            const bool heading = agent->hasDestination_ && !agent->arrived_;
+            Unplace(*agent);
+            if (!Place(*agent, agent->transform().position())) continue;
+            if (heading) SetAgentDestination(*agent, agent->target_);
+            if (agent->manual_) SetAgentVelocity(*agent, agent->manualVelocity_);
+            continue;
+        }
+        if (!agent->hasDestination_ || agent->arrived_ || agent->manual_) continue;
+        bool broken = ag->targetState == DT_CROWDAGENT_TARGET_VALID && !m.mesh->isValidPolyRef(ag->targetRef);
+        const dtPolyRef* path = ag->corridor.getPath();
+        for (int i = 0; i < ag->corridor.getPathCount() && !broken; ++i) broken = !m.mesh->isValidPolyRef(path[i]);
+        if (broken) SetAgentDestination(*agent, agent->target_);
+    }
+}
 const NavBuildSettings& NavigationSystem::settings() const { return impl_->settings; }
 
 int NavigationSystem::crowdCount() const {
@@ -313,6 +625,7 @@ bool NavigationSystem::SetAgentDestination(NavMeshAgent& agent, const Vec3& targ
     const dtPolyRef ref = m.Nearest(target, m.settings.destinationExtent, filter, nearest);
     if (!ref || !m.crowd->requestMoveTarget(agent.crowdIndex_, ref, &nearest.x)) return false;
     agent.destination_ = nearest;
+    agent.target_ = target;
     agent.hasDestination_ = true;
     agent.manual_ = false;
     agent.arrived_ = false;
@@ -414,6 +727,7 @@ void NavigationSystem::Follow(NavMeshAgent& agent, float dt) {
 void NavigationSystem::OnUpdate(Engine&) {
     Impl& m = *impl_;
     if (!m.crowd) return;
+    UpdateObstacles();
     // Agents always leave through OnDisable; this only guards against a slot outliving its agent.
     for (std::size_t i = 0; i < m.slots.size(); ++i) {
         if (m.slots[i].id() != ObjectId{} && !m.slots[i]) {

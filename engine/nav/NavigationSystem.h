@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/nav/NavBuildInput.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/runtime/EngineSystem.h"
 
 namespace engine {
@@ -17,8 +18,9 @@ struct TimeState;
 // The navigation mesh of one engine and the crowd of its agents. The mesh is
 // built on request from world-space ground and obstacles; building again
 // replaces it and puts every agent back on the new one. In the update phase,
-// after the components' updates, the crowd moves by the frame's scaled time
-// and each agent's object follows.
+// after the components' updates, the tiles that run-time obstacles changed are
+// rebuilt, agents whose paths crossed them plan again, the crowd moves by the
+// frame's scaled time and each agent's object follows.
 class NavigationSystem final : public EngineSystem {
 public:
     // Both belong to the owning engine and outlive the system.
@@ -41,6 +43,22 @@ public:
     // A point of the masked areas, reachable from the mesh near `center`,
     // within `radius` of it, drawn from the engine's random source.
     bool RandomPoint(const Vec3& center, float radius, int areaMask, Vec3& found) const;
+
+    // Run-time obstacles. They outlive builds: each one enabled is cut into
+    // every mesh built while it exists, starting with the next. Changes reach
+    // the mesh in the update phase, within a frame or a few (a frame rebuilds a
+    // bounded number of tiles). A shape that is not finite or not of positive
+    // size is refused: AddObstacle gives an empty handle, MoveObstacle false.
+    NavObstacleHandle AddObstacle(const NavObstacle& obstacle, bool enabled = true);
+    bool MoveObstacle(NavObstacleHandle handle, const NavObstacle& obstacle);
+    bool SetObstacleEnabled(NavObstacleHandle handle, bool enabled);
+    // False when the handle names no obstacle (any more).
+    bool RemoveObstacle(NavObstacleHandle handle);
+    bool HasObstacle(NavObstacleHandle handle) const;
+    bool ObstacleEnabled(NavObstacleHandle handle) const;
+    int obstacleCount() const;
+    // The mesh carries every obstacle change made so far (true without a mesh).
+    bool obstaclesUpToDate() const;
 
     // Active and enabled agents, in the order they joined.
     const std::vector<Ref<NavMeshAgent>>& agents() const { return agents_; }
@@ -66,6 +84,8 @@ private:
     void SetAgentVelocity(NavMeshAgent& agent, const Vec3& velocity);
     bool WarpAgent(NavMeshAgent& agent, const Vec3& position);
     void Follow(NavMeshAgent& agent, float dt);
+    void UpdateObstacles();
+    void ReplanBrokenPaths();
 
     const TimeState& clock_;
     RandomSource& random_;

@@ -1,4 +1,6 @@
 // A data asset file from outside, through the real content loader.
+#include <nlohmann/json.hpp>
+
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
