@@ -1,55 +1,45 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
-namespace {
-
-PhysicsWorld* World() {
-    Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->Find<PhysicsWorld>() : nullptr;
-}
-
-}  // namespace
-
 Vec3 Physics::gravity() {
-    const PhysicsWorld* world = World();
+    const PhysicsWorld* world = PhysicsWorld::Current();
     return world ? world->gravity : PhysicsWorld::kEarthGravity;
 }
 
 void Physics::setGravity(Vec3 value) {
-    if (PhysicsWorld* world = World()) world->gravity = value;
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->gravity = value;
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask, RaycastHit* hit) {
-    PhysicsWorld* world = World();
+    PhysicsWorld* world = PhysicsWorld::Current();
     return world && world->Raycast(origin, direction, maxDistance, mask, hit);
 }
 
 bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, std::uint32_t mask,
                          RaycastHit* hit) {
-    PhysicsWorld* world = World();
+    PhysicsWorld* world = PhysicsWorld::Current();
     return world && world->SphereCast(origin, radius, direction, maxDistance, mask, hit);
 }
 
 Vec3 Physics::ClosestPoint(const Collider& collider, Vec3 point) {
-    PhysicsWorld* world = World();
+    PhysicsWorld* world = PhysicsWorld::Current();
     return world ? world->ClosestPoint(collider, point) : point;
 }
 
 bool Physics::CheckSphere(Vec3 centre, float radius, std::uint32_t mask) {
-    PhysicsWorld* world = World();
+    PhysicsWorld* world = PhysicsWorld::Current();
     return world && world->CheckSphere(centre, radius, mask);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask) {
-    PhysicsWorld* world = World();
+    PhysicsWorld* world = PhysicsWorld::Current();
     return world ? world->OverlapSphere(centre, radius, mask) : std::vector<Collider*>{};
 }
 
 void Physics::SyncTransforms() {
-    if (PhysicsWorld* world = World()) world->SyncTransforms();
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();
 }
 
 }  // namespace engine

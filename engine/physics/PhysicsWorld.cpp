@@ -454,6 +454,11 @@ private:
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
+PhysicsWorld* PhysicsWorld::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->Find<PhysicsWorld>() : nullptr;
+}
+
 PhysicsWorld::~PhysicsWorld() {
     for (auto& [key, e] : impl_->entries) impl_->world.removeCollisionObject(e->object.get());
 }

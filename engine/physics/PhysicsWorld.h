@@ -31,6 +31,8 @@ public:
 
     PhysicsWorld();
     ~PhysicsWorld() override;
+    // The running engine's world; null without one.
+    static PhysicsWorld* Current();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

@@ -1,18 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
-
-namespace {
-
-PhysicsWorld* World() {
-    Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->Find<PhysicsWorld>() : nullptr;
-}
-
-}  // namespace
 
 Vec3 Rigidbody::velocity() const { return velocity_; }
 
@@ -31,11 +21,11 @@ void Rigidbody::SetAngularVelocity(const Vec3& value) {
 void Rigidbody::AddForce(const Vec3& force) { pendingForce_ += force; }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = World()) world->BodyChanged(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->BodyChanged(*this);
 }
 
 void Rigidbody::OnDisable() {
-    if (PhysicsWorld* world = World()) world->BodyChanged(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->BodyChanged(*this);
 }
 
 }  // namespace engine
