@@ -193,12 +193,9 @@ void Animator::RaiseEvents(double from, double to, bool fromIncluded) {
     for (const std::string& name : names) {
         // Who hears it is looked at again for each event: handlers may add,
         // enable or disable components.
-        std::vector<AnimationEventReceiver*> receivers;
-        for (const auto& component : gameObject().components()) {
-            if (!component->isActiveAndEnabled() || component->destroyPending()) continue;
-            if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get())) receivers.push_back(receiver);
+        for (AnimationEventReceiver* receiver : gameObject().Listeners<AnimationEventReceiver>()) {
+            receiver->OnAnimationEvent(name);
         }
-        for (AnimationEventReceiver* receiver : receivers) receiver->OnAnimationEvent(name);
     }
 }
 

@@ -517,14 +517,9 @@ namespace {
 
 enum class Contact { Enter, Stay, Exit };
 
-// Tells `object`'s listening components that it touches `other` (or no longer does).
+// Tells `self`'s listening components that it touches `other` (or no longer does).
 void Tell(Collider& self, Collider& other, Contact contact) {
-    std::vector<PhysicsEventReceiver*> receivers;
-    for (const auto& component : self.gameObject().components()) {
-        if (!component->isActiveAndEnabled() || component->destroyPending()) continue;
-        if (auto* receiver = dynamic_cast<PhysicsEventReceiver*>(component.get())) receivers.push_back(receiver);
-    }
-    for (PhysicsEventReceiver* receiver : receivers) {
+    for (PhysicsEventReceiver* receiver : self.gameObject().Listeners<PhysicsEventReceiver>()) {
         switch (contact) {
             case Contact::Enter: receiver->OnTriggerEnter(other); break;
             case Contact::Stay: receiver->OnTriggerStay(other); break;
@@ -534,12 +529,9 @@ void Tell(Collider& self, Collider& other, Contact contact) {
 }
 
 void TellCollision(Collider& self, const Collision& collision) {
-    std::vector<PhysicsEventReceiver*> receivers;
-    for (const auto& component : self.gameObject().components()) {
-        if (!component->isActiveAndEnabled() || component->destroyPending()) continue;
-        if (auto* receiver = dynamic_cast<PhysicsEventReceiver*>(component.get())) receivers.push_back(receiver);
+    for (PhysicsEventReceiver* receiver : self.gameObject().Listeners<PhysicsEventReceiver>()) {
+        receiver->OnCollisionEnter(collision);
     }
-    for (PhysicsEventReceiver* receiver : receivers) receiver->OnCollisionEnter(collision);
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+    // The active, enabled components not being destroyed that implement the
+    // interface `I` (events such as animation or physics contacts go to them).
+    template <class I>
+    std::vector<I*> Listeners() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -116,6 +120,16 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
         if (!c->destroyed_ && c->template Is<T>()) found.push_back(AsKind<T>(c.get()));
+    }
+    return found;
+}
+
+template <class I>
+std::vector<I*> GameObject::Listeners() const {
+    std::vector<I*> found;
+    for (const auto& c : components_) {
+        if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
+        if (auto* listener = dynamic_cast<I*>(c.get())) found.push_back(listener);
     }
     return found;
 }
