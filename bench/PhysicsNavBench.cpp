@@ -1,6 +1,7 @@
 // What the many per-frame questions of a wave cost: radius checks through the
-// spatial grid against bare Bullet contact tests, and a chasing crowd through
-// the engine's navigation against bare DetourCrowd on the same mesh.
+// spatial grid against bare Bullet contact tests, a storm of projectile
+// bodies, and a chasing crowd through the engine's navigation against bare
+// DetourCrowd on a single-tile mesh of the same level.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,9 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -304,6 +307,79 @@ void BM_BulletMove500Enemies(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletMove500Enemies)->Unit(benchmark::kMicrosecond);
 
+// ---- Projectiles -------------------------------------------------------------
+
+constexpr int kProjectiles = 200;
+constexpr int kTargets = 40;
+constexpr float kProjectileSpeed = 25.0f;
+
+// A shot that flies back to its muzzle and out again whenever it hits
+// something, so the air stays full and contacts keep coming.
+class Shot : public engine::Component, public engine::PhysicsEventReceiver {
+public:
+    Vec3 muzzle{0.0f};
+    long* hits = nullptr;
+    bool hit = false;
+
+    void OnCollisionEnter(const engine::Collision&) override {
+        ++*hits;
+        hit = true;
+    }
+    void Relaunch() {
+        hit = false;
+        transform().SetPosition(muzzle);
+        gameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0.0f, 0.0f, kProjectileSpeed});
+    }
+};
+
+// 200 bullets in 40 lanes, five a lane, flying into a line of 40 standing
+// zombies; every step integrates the bodies, finds their contacts and tells
+// the bullets.
+void BM_EngineProjectiles_200Bodies(benchmark::State& state) {
+    engine::Engine eng;
+    engine::GameObject& ground = eng.scene().CreateObject("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<engine::BoxCollider>().size = {120, 1, 120};
+    std::vector<Vec3> targets;
+    for (int i = 0; i < kTargets; ++i) {
+        engine::GameObject& zombie = eng.scene().CreateObject("Zombie");
+        const Vec3 at(-19.5f + float(i), 1.0f, 10.0f);
+        zombie.transform().SetPosition(at);
+        engine::CapsuleCollider& body = zombie.AddComponent<engine::CapsuleCollider>();
+        body.radius = 0.4f;
+        body.height = 2.0f;
+        targets.push_back(at);
+    }
+    long hits = 0;
+    std::vector<engine::Ref<Shot>> shots;
+    for (int i = 0; i < kProjectiles; ++i) {
+        engine::GameObject& bullet = eng.scene().CreateObject("Bullet");
+        const Vec3 muzzle = targets[std::size_t(i % kTargets)] - Vec3(0, 0, 12.0f + 4.0f * float(i / kTargets));
+        bullet.AddComponent<engine::SphereCollider>().radius = 0.15f;
+        engine::Rigidbody& body = bullet.AddComponent<engine::Rigidbody>();
+        body.useGravity = false;
+        body.mass = 0.05f;
+        Shot& shot = bullet.AddComponent<Shot>();
+        shot.muzzle = muzzle;
+        shot.hits = &hits;
+        shot.Relaunch();
+        shots.emplace_back(shot);
+    }
+    eng.Step();
+    hits = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        for (const engine::Ref<Shot>& ref : shots) {
+            if (Shot* shot = ref.get(); shot && (shot->hit || shot->transform().position().z > 12.0f))
+                shot->Relaunch();
+        }
+        eng.Step();
+        ++frames;
+    }
+    state.counters["hits_per_frame"] = frames ? double(hits) / double(frames) : 0.0;
+}
+BENCHMARK(BM_EngineProjectiles_200Bodies)->Unit(benchmark::kMicrosecond);
+
 // ---- A chasing crowd ---------------------------------------------------------
 
 constexpr int kCrowdAgents = 500;
@@ -326,11 +402,18 @@ engine::NavBuildInput CrowdLevel() {
     return input;
 }
 
-std::vector<Vec3> CrowdStarts() {
+// Clear of the crates by a metre, so both sides place every agent.
+std::vector<Vec3> CrowdStarts(const engine::NavBuildInput& level) {
     engine::RandomSource random(5);
     std::vector<Vec3> starts;
-    for (int i = 0; i < kCrowdAgents; ++i)
-        starts.emplace_back(random.Range(-95.0f, 95.0f), 0.0f, random.Range(-28.0f, 28.0f));
+    while (int(starts.size()) < kCrowdAgents) {
+        const Vec3 at(random.Range(-95.0f, 95.0f), 0.0f, random.Range(-28.0f, 28.0f));
+        const bool clear = std::none_of(level.obstacles.begin(), level.obstacles.end(), [&](const engine::NavBox& b) {
+            const float reach = glm::length(Vec3(b.halfExtents.x, 0.0f, b.halfExtents.z)) + 1.0f;
+            return glm::distance(at, Vec3(b.center.x, 0.0f, b.center.z)) < reach;
+        });
+        if (clear) starts.push_back(at);
+    }
     return starts;
 }
 
@@ -343,12 +426,13 @@ Vec3 CrowdTarget(int frame) {
 void BM_EngineCrowd_500Agents(benchmark::State& state) {
     engine::Engine eng;
     engine::NavigationSystem& nav = eng.Get<engine::NavigationSystem>();
-    if (!nav.Build(CrowdLevel()).ok) {
+    const engine::NavBuildInput level = CrowdLevel();
+    if (!nav.Build(level).ok) {
         state.SkipWithError("the level did not build");
         return;
     }
     std::vector<engine::Ref<engine::NavMeshAgent>> agents;
-    for (const Vec3& at : CrowdStarts()) {
+    for (const Vec3& at : CrowdStarts(level)) {
         engine::GameObject& object = eng.scene().CreateObject("Zombie");
         object.transform().SetPosition(at);
         agents.emplace_back(object.AddComponent<engine::NavMeshAgent>());
@@ -366,6 +450,33 @@ void BM_EngineCrowd_500Agents(benchmark::State& state) {
     state.counters["polygons"] = nav.polygonCount();
 }
 BENCHMARK(BM_EngineCrowd_500Agents)->Unit(benchmark::kMillisecond)->Iterations(kCrowdFrames);
+
+// An explosive barrel's obstacle switched off and on: the tiles it touches
+// rebuilt, for each switch.
+void BM_EngineObstacleSwitch(benchmark::State& state) {
+    engine::Engine eng;
+    engine::NavigationSystem& nav = eng.Get<engine::NavigationSystem>();
+    if (!nav.Build(CrowdLevel()).ok) {
+        state.SkipWithError("the level did not build");
+        return;
+    }
+    engine::NavObstacle barrel;
+    barrel.shape = engine::NavObstacleShape::Cylinder;
+    barrel.center = {4.0f, 0.6f, 3.0f};
+    barrel.radius = 0.6f;
+    barrel.height = 1.2f;
+    const engine::NavObstacleHandle handle = nav.AddObstacle(barrel);
+    eng.Step();
+    bool enabled = true;
+    for (auto _ : state) {
+        enabled = !enabled;
+        nav.SetObstacleEnabled(handle, enabled);
+        eng.Step();
+        if (!nav.obstaclesUpToDate()) state.SkipWithError("one frame did not rebuild the barrel's tiles");
+    }
+    state.counters["tile_cells"] = double(nav.settings().tileSize * nav.settings().tileSize);
+}
+BENCHMARK(BM_EngineObstacleSwitch)->Unit(benchmark::kMicrosecond);
 
 // The level as one Recast tile, voxelised with the engine's default settings
 // (0.2 m cells, 0.4 m agent radius, crates cut out before the erosion).
@@ -507,7 +618,7 @@ void BM_BareDetourCrowd_500Agents(benchmark::State& state) {
                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
         const dtQueryFilter* filter = crowd->getFilter(0);
         std::vector<int> agents;
-        for (const Vec3& at : CrowdStarts()) {
+        for (const Vec3& at : CrowdStarts(level)) {
             dtPolyRef ref = 0;
             float nearest[3];
             query->findNearestPoly(&at.x, &s.placementExtent.x, filter, &ref, nearest);

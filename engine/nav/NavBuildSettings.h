@@ -22,11 +22,14 @@ struct NavBuildSettings {
     Vec3 destinationExtent{5.0f, 5.0f, 5.0f};
     // The mesh is built in square tiles of this many cells a side; an obstacle
     // switched on or off rebuilds only the tiles it touches.
-    int tileSize = 48;
+    int tileSize = 128;
     int maxObstacles = 256;  // run-time obstacles carving the mesh at once
+    // How far, in cells, a polygon's edge may stray from the ground it
+    // outlines: higher gives fewer, larger polygons and a cheaper crowd.
+    float maxEdgeError = 1.3f;
 };
 ENGINE_RECORD(NavBuildSettings, cellSize, cellHeight, agentRadius, agentHeight, maxClimb, maxSlope, maxAgents,
-              maxAgentRadius, placementExtent, destinationExtent, tileSize, maxObstacles)
+              maxAgentRadius, placementExtent, destinationExtent, tileSize, maxObstacles, maxEdgeError)
 
 // The build settings as a data asset, for levels to author.
 class NavMeshSettings : public DataAsset {

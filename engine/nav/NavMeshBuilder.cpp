@@ -20,6 +20,7 @@ constexpr int kMaxCrowdAgents = 4096;
 constexpr int kMinTileSize = 16;
 constexpr int kMaxTileSize = 128;  // a layer's side must fit in a byte with its border
 constexpr int kMaxObstacles = 4096;
+constexpr float kMaxEdgeError = 5.0f;
 // Tile and polygon numbers share the 22 bits of a polygon reference Detour gives them.
 constexpr int kMaxTileBits = 14;
 
@@ -66,6 +67,8 @@ std::string CheckSettings(const NavBuildSettings& s) {
         return "tile size must be in " + std::to_string(kMinTileSize) + ".." + std::to_string(kMaxTileSize) + " cells";
     if (s.maxObstacles < 0 || s.maxObstacles > kMaxObstacles)
         return "max obstacles must be in 0.." + std::to_string(kMaxObstacles);
+    if (!std::isfinite(s.maxEdgeError) || s.maxEdgeError < 0.0f || s.maxEdgeError > kMaxEdgeError)
+        return "max edge error must be in 0.." + std::to_string(int(kMaxEdgeError)) + " cells";
     return {};
 }
 

@@ -107,6 +107,14 @@ struct NavigationSystem::Impl {
     bool filtersFullReported = false;
     bool crowdFullReported = false;
     std::vector<Ref<NavMeshAgent>> slots;  // by crowd index
+    // The last destination looked up: a crowd chasing one target asks the
+    // same question once per agent. Forgotten whenever a tile changes.
+    struct Lookup {
+        Vec3 point{0.0f};
+        const dtQueryFilter* filter = nullptr;
+        dtPolyRef ref = 0;
+        Vec3 found{0.0f};
+    } lastDestination;
 
     ~Impl() { Release(); }
 
@@ -129,7 +137,7 @@ struct NavigationSystem::Impl {
         for (int i = 0; i < filterCount; ++i) {
             if (filterMasks[i] == mask) return i;
         }
-        if (filterCount == DT_CROWD_MAX_QUERY_FILTER_TYPE) {
+        if (filterCount < 0 || filterCount >= DT_CROWD_MAX_QUERY_FILTER_TYPE) {
             if (!filtersFullReported) {
                 Log::Warning("navigation: more than ", DT_CROWD_MAX_QUERY_FILTER_TYPE,
                              " different agent area masks; the rest use every area");
@@ -317,8 +325,7 @@ NavBuildResult NavigationSystem::Build(const NavBuildInput& input) {
     cacheParams.walkableHeight = s.agentHeight;
     cacheParams.walkableRadius = s.agentRadius;
     cacheParams.walkableClimb = s.maxClimb;
-    // In cells: a tile's outline strays less than one cell from the ground it covers.
-    cacheParams.maxSimplificationError = 0.9f;
+    cacheParams.maxSimplificationError = s.maxEdgeError;
     cacheParams.maxTiles = tileSlots;
     cacheParams.maxObstacles = std::max(s.maxObstacles, 1);
     dtNavMeshParams meshParams{};
@@ -491,6 +498,7 @@ void NavigationSystem::UpdateObstacles() {
     bool upToDate = false;
     for (int i = 0; i < kMaxTileRebuildsPerFrame && !upToDate; ++i) {
         if (dtStatusFailed(m.tileCache->update(0.0f, m.mesh, &upToDate))) break;
+        m.lastDestination = {};
     }
     m.obstaclesDirty = !(synced && upToDate);
     m.polygons = m.CountPolygons();
@@ -507,13 +515,7 @@ void NavigationSystem::ReplanBrokenPaths() {
         if (!agent) continue;
         const dtCrowdAgent* ag = m.AgentOf(*agent);
         if (!ag || ag->state == DT_CROWDAGENT_STATE_INVALID) {
-            // Its ground was cut away too far around it (or it never had any):
-            // off the mesh until ground is near again.
-            const bool heading = agent->hasDestination_ && !agent->arrived_;
-            Unplace(*agent);
-            if (!Place(*agent, agent->transform().position())) continue;
-            if (heading) SetAgentDestination(*agent, agent->target_);
-            if (agent->manual_) SetAgentVelocity(*agent, agent->manualVelocity_);
+            Recover(*agent);
             continue;
         }
         if (!agent->hasDestination_ || agent->arrived_ || agent->manual_) continue;
@@ -523,6 +525,30 @@ void NavigationSystem::ReplanBrokenPaths() {
         if (broken) SetAgentDestination(*agent, agent->target_);
     }
 }
+
+void NavigationSystem::RecoverLostAgents() {
+    for (const Ref<NavMeshAgent>& ref : std::vector<Ref<NavMeshAgent>>(agents_)) {
+        NavMeshAgent* agent = ref.get();
+        const dtCrowdAgent* ag = agent ? impl_->AgentOf(*agent) : nullptr;
+        if (ag && ag->state == DT_CROWDAGENT_STATE_INVALID) Recover(*agent);
+    }
+}
+
+// An agent the crowd lost, because the ground under it was cut away, steps to
+// the nearest ground within a destination's search, still heading where it
+// was. Without ground that near (or with none ever) it stays off the mesh.
+void NavigationSystem::Recover(NavMeshAgent& agent) {
+    Impl& m = *impl_;
+    const bool heading = agent.hasDestination_ && !agent.arrived_;
+    Unplace(agent);
+    Vec3 ground;
+    const dtQueryFilter* filter = m.crowd->getFilter(m.FilterFor(agent.areaMask));
+    if (!m.Nearest(agent.transform().position(), m.settings.destinationExtent, filter, ground)) return;
+    if (!Place(agent, ground)) return;
+    if (heading) SetAgentDestination(agent, agent.target_);
+    if (agent.manual_) SetAgentVelocity(agent, agent.manualVelocity_);
+}
+
 const NavBuildSettings& NavigationSystem::settings() const { return impl_->settings; }
 
 int NavigationSystem::crowdCount() const {
@@ -621,8 +647,14 @@ bool NavigationSystem::SetAgentDestination(NavMeshAgent& agent, const Vec3& targ
     Impl& m = *impl_;
     if (!m.AgentOf(agent)) return false;
     const dtQueryFilter* filter = m.crowd->getFilter(m.FilterFor(agent.areaMask));
-    Vec3 nearest;
-    const dtPolyRef ref = m.Nearest(target, m.settings.destinationExtent, filter, nearest);
+    Impl::Lookup& memo = m.lastDestination;
+    if (memo.filter != filter || memo.point != target) {
+        memo.ref = m.Nearest(target, m.settings.destinationExtent, filter, memo.found);
+        memo.point = target;
+        memo.filter = filter;
+    }
+    const dtPolyRef ref = memo.ref;
+    const Vec3 nearest = memo.found;
     if (!ref || !m.crowd->requestMoveTarget(agent.crowdIndex_, ref, &nearest.x)) return false;
     agent.destination_ = nearest;
     agent.target_ = target;
@@ -745,6 +777,7 @@ void NavigationSystem::OnUpdate(Engine&) {
         if (!Impl::SameParams(params, ag->params)) m.crowd->updateAgentParameters(agent->crowdIndex_, &params);
     }
     m.crowd->update(dt, nullptr);
+    RecoverLostAgents();
     for (const Ref<NavMeshAgent>& ref : agents_) {
         if (NavMeshAgent* agent = ref.get()) Follow(*agent, dt);
     }

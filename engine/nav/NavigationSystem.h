@@ -86,6 +86,8 @@ private:
     void Follow(NavMeshAgent& agent, float dt);
     void UpdateObstacles();
     void ReplanBrokenPaths();
+    void RecoverLostAgents();
+    void Recover(NavMeshAgent& agent);
 
     const TimeState& clock_;
     RandomSource& random_;

@@ -84,9 +84,9 @@ TEST(Navigation, TheFixtureBuildsAMeshWithAHoleWhereTheBoxStands) {
     EXPECT_EQ(nav.polygonCount(), result.polygonCount);
     Vec3 found;
     EXPECT_TRUE(nav.FindNearestPoint({6.0f, 0.0f, 6.0f}, 0.5f, engine::kNavAllAreas, found));
-    // The box's footprint and a radius around it are not walkable.
+    // The box's footprint and a radius around it are not walkable; a little further out is.
     EXPECT_FALSE(nav.FindNearestPoint({0.0f, 0.0f, 0.0f}, 2.0f, engine::kNavAllAreas, found));
-    EXPECT_FALSE(nav.FindNearestPoint({2.2f, 0.0f, 0.0f}, 0.1f, engine::kNavAllAreas, found));
+    EXPECT_TRUE(nav.FindNearestPoint({2.5f, 0.0f, 0.0f}, 0.1f, engine::kNavAllAreas, found));
 }
 
 TEST(Navigation, BadInputFailsWithAReasonAndKeepsTheMeshThatWasBuilt) {
@@ -104,6 +104,7 @@ TEST(Navigation, BadInputFailsWithAReasonAndKeepsTheMeshThatWasBuilt) {
         {"no agents", [](engine::NavBuildInput& in) { in.settings.maxAgents = 0; }},
         {"a crowd too large to allocate", [](engine::NavBuildInput& in) { in.settings.maxAgents = 1 << 30; }},
         {"a negative search extent", [](engine::NavBuildInput& in) { in.settings.destinationExtent.y = -1.0f; }},
+        {"an edge error not a number", [](engine::NavBuildInput& in) { in.settings.maxEdgeError = kNavNaN; }},
         {"a grid far too large", [](engine::NavBuildInput& in) { in.settings.cellSize = 1e-4f; }},
         {"a box over all the ground",
          [](engine::NavBuildInput& in) { in.obstacles[0].halfExtents = Vec3(20.0f, 1.0f, 20.0f); }},
