@@ -129,6 +129,7 @@ const FlagOption* FindFlag(std::string_view name) {
         {"--headless", &Options::headless},
         {"--offscreen", &Options::offscreen},
         {"--fullscreen", &Options::fullscreen},
+        {"--debug-view", &Options::debugView},
         {"--check-assets", &Options::checkAssets},
     };
     for (const FlagOption& flag : flags) {
@@ -200,6 +201,7 @@ std::string UsageText() {
            "  --offscreen        draw the game without a window (for screenshots in scripts)\n"
            "  --window WxH       size of the game window (default 720x1280)\n"
            "  --fullscreen       fill the screen\n"
+           "  --debug-view       draw colliders, the navigation mesh and agents' paths as lines (F3 switches)\n"
            "  --screenshot F.png draw the game without a window and save the last frame as F.png\n"
            "                     (needs --frames N or --seconds S)\n"
            "  --seed N           seed of the random source (default 1)\n"

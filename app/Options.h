@@ -17,6 +17,7 @@ struct Options {
     bool headless = false;
     bool offscreen = false;
     bool fullscreen = false;
+    bool debugView = false;  // colliders, navigation mesh and agents' paths as lines
     std::pair<int, int> windowSize{720, 1280};
     std::optional<std::filesystem::path> screenshot;
     bool checkAssets = false;

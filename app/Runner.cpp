@@ -193,6 +193,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     engineOptions.dataDir = dataDir;
     engineOptions.assetsRoot = contentRoot;
     engineOptions.publisherDelay = options.sdkDelay;
+    engineOptions.debugLines = options.debugView;
     // Sound is heard only with the window; other runs record what would play.
     if (!platform->IsHeadless() && backend.devices) {
         std::string audioError;

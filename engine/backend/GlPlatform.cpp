@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/runtime/Input.h"
@@ -54,8 +55,9 @@ void GlPlatform::MakeTarget() {
 
 void GlPlatform::Draw(Engine& engine) {
     if (!renderer_) return;
-    const RenderList list =
+    RenderList list =
         RenderList::Collect(engine.scene(), float(width_) / float(height_), Vec2{float(width_), float(height_)});
+    if (const DebugLines* lines = engine.Find<DebugLines>()) list.lines = lines->Collect();
     renderer_->Render(list, width_, height_, fbo_);
 }
 

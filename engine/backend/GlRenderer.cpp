@@ -135,6 +135,28 @@ void main() {
 }
 )";
 
+const char* kLineVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kLineFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
+struct LineVertex {
+    float x, y, z, r, g, b, a;
+};
+
 struct UiVertex {
     float x, y, u, v, r, g, b, a;
 };
@@ -188,6 +210,15 @@ GlRenderer::GlRenderer() {
     skyProgram_ = Link(kFullScreenVertex, kSkyFragment, error_);
     postProgram_ = Link(kFullScreenVertex, kPostFragment, error_);
     uiProgram_ = Link(kUiVertex, kUiFragment, error_);
+    lineProgram_ = Link(kLineVertex, kLineFragment, error_);
+    glGenVertexArrays(1, &lineVao_);
+    glGenBuffers(1, &lineBuffer_);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<const void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<const void*>(12));
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiBuffer_);
     glBindVertexArray(uiVao_);
@@ -227,6 +258,9 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &whiteRgba_);
     for (auto& [image, texture] : images_) glDeleteTextures(1, &texture);
     glDeleteBuffers(1, &uiBuffer_);
+    glDeleteBuffers(1, &lineBuffer_);
+    glDeleteVertexArrays(1, &lineVao_);
+    glDeleteProgram(lineProgram_);
     glDeleteVertexArrays(1, &uiVao_);
     glDeleteProgram(uiProgram_);
     glDeleteBuffers(1, &instanceBuffer_);
@@ -358,6 +392,7 @@ void GlRenderer::Render(const RenderList& list, int width, int height, unsigned 
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    DrawLines(list);
 
     // Full-screen effects into the target.
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -423,6 +458,28 @@ unsigned GlRenderer::AtlasFor(const Font* font) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
     return at->second;
+}
+
+// One call for all of them, with no depth test so walls cannot hide them.
+void GlRenderer::DrawLines(const RenderList& list) {
+    if (!list.hasCamera || list.lines.empty()) return;
+    std::vector<LineVertex> vertices;
+    vertices.reserve(list.lines.size() * 2);
+    for (const DebugLine& line : list.lines) {
+        const Color& c = line.color;
+        vertices.push_back({line.from.x, line.from.y, line.from.z, c.r, c.g, c.b, c.a});
+        vertices.push_back({line.to.x, line.to.y, line.to.z, c.r, c.g, c.b, c.a});
+    }
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(lineProgram_);
+    const Mat4 viewProjection = list.projection * list.view;
+    glUniformMatrix4fv(glGetUniformLocation(lineProgram_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(LineVertex)), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, GLsizei(vertices.size()));
+    ++lastDrawCalls_;
 }
 
 // Quads in order; each run that shares a texture is one call.

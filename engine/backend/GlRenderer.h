@@ -36,6 +36,7 @@ private:
     const GpuMesh& MeshFor(const MeshData& mesh);
     void EnsureSceneTarget(int width, int height);
     void DrawUi(const RenderList& list, int width, int height);
+    void DrawLines(const RenderList& list);
     unsigned AtlasFor(const Font* font);
     unsigned TextureFor(const Image* image);
     void DrawBatch(const RenderList::Batch& batch);
@@ -43,6 +44,7 @@ private:
     std::string error_;
     unsigned litProgram_ = 0, skyProgram_ = 0, postProgram_ = 0, uiProgram_ = 0;
     unsigned uiVao_ = 0, uiBuffer_ = 0, whiteTexture_ = 0;
+    unsigned lineProgram_ = 0, lineVao_ = 0, lineBuffer_ = 0;
     std::unordered_map<const Font*, unsigned> atlases_;
     std::unordered_map<const Image*, unsigned> images_;
     unsigned whiteRgba_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Automation.h"
+#include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ReflectFields.h"
 
@@ -55,7 +56,9 @@ void RegisterOnce() {
 }
 
 void Install(Engine& engine, EngineOptions&) {
-    engine.Own(std::make_unique<NavigationSystem>(engine.time(), engine.random()));
+    NavigationSystem& nav = engine.Own(std::make_unique<NavigationSystem>(engine.time(), engine.random()));
+    if (DebugLines* lines = engine.Find<DebugLines>())
+        lines->AddSource("navigation", [&nav](std::vector<DebugLine>& out) { nav.AddDebugLines(out); });
 }
 
 }  // namespace

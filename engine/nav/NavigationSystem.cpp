@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/DebugLines.h"
 #include "engine/nav/NavLayerCodec.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
@@ -754,6 +755,54 @@ void NavigationSystem::Follow(NavMeshAgent& agent, float dt) {
     const float angle = glm::degrees(2.0f * std::acos(cosHalf));
     const float step = Sane(agent.angularSpeed, 0.0f) * dt;
     transform.SetRotation(angle <= step ? wanted : glm::slerp(current, wanted, step / angle));
+}
+
+namespace {
+
+constexpr Color kMeshWallLines{0.1f, 0.9f, 1.0f, 1.0f};
+constexpr Color kMeshInnerLines{0.2f, 0.45f, 0.9f, 1.0f};
+constexpr Color kAgentPathLines{1.0f, 0.3f, 0.9f, 1.0f};
+// Above the ground the polygons lie on, which they may sit a voxel under.
+constexpr float kDebugLift = 0.12f;
+
+}  // namespace
+
+void NavigationSystem::AddDebugLines(std::vector<DebugLine>& out) const {
+    const Impl& m = *impl_;
+    if (!m.mesh) return;
+    const Vec3 lift(0.0f, kDebugLift, 0.0f);
+    const dtNavMesh* mesh = m.mesh;
+    for (int t = 0; t < mesh->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh->getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            for (int j = 0; j < poly.vertCount; ++j) {
+                const unsigned short next = poly.neis[j];
+                const bool wall = next == 0;
+                // An edge between two polygons of the tile is drawn once.
+                if (!wall && !(next & DT_EXT_LINK) && next - 1 < p) continue;
+                const Vec3 a = ToVec3(&tile->verts[poly.verts[j] * 3]);
+                const Vec3 b = ToVec3(&tile->verts[poly.verts[(j + 1) % poly.vertCount] * 3]);
+                out.push_back({a + lift, b + lift, wall ? kMeshWallLines : kMeshInnerLines});
+            }
+        }
+    }
+    for (const Ref<NavMeshAgent>& ref : agents_) {
+        const NavMeshAgent* agent = ref.get();
+        const dtCrowdAgent* ag = agent ? m.AgentOf(*agent) : nullptr;
+        if (!ag || !AgentHasPath(*agent)) continue;
+        Vec3 from = ToVec3(ag->npos);
+        for (int i = 0; i < ag->ncorners; ++i) {
+            const Vec3 corner = ToVec3(&ag->cornerVerts[i * 3]);
+            out.push_back({from + lift, corner + lift, kAgentPathLines});
+            from = corner;
+        }
+        const Vec3 goal = ToVec3(ag->targetPos);
+        if (from != goal) out.push_back({from + lift, goal + lift, kAgentPathLines});
+        AddBoxLines(out, goal + lift, IdentityQuat(), Vec3(0.15f), kAgentPathLines);
+    }
 }
 
 void NavigationSystem::OnUpdate(Engine&) {

@@ -13,6 +13,7 @@ namespace engine {
 
 class NavMeshAgent;
 class RandomSource;
+struct DebugLine;
 struct TimeState;
 
 // The navigation mesh of one engine and the crowd of its agents. The mesh is
@@ -64,6 +65,10 @@ public:
     const std::vector<Ref<NavMeshAgent>>& agents() const { return agents_; }
     // Agents placed on the mesh.
     int crowdCount() const;
+
+    // The mesh's polygon edges (its walls brighter) and, for each agent on its
+    // way, the corners it heads for next and its destination.
+    void AddDebugLines(std::vector<DebugLine>& out) const;
 
     void OnUpdate(Engine& engine) override;
 

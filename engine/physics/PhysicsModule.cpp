@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Automation.h"
+#include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ReflectFields.h"
@@ -46,7 +47,9 @@ void RegisterOnce() {
 }
 
 void Install(Engine& engine, EngineOptions&) {
-    engine.Own(std::make_unique<PhysicsWorld>());
+    PhysicsWorld& world = engine.Own(std::make_unique<PhysicsWorld>());
+    if (DebugLines* lines = engine.Find<DebugLines>())
+        lines->AddSource("colliders", [&world](std::vector<DebugLine>& out) { world.AddDebugLines(out); });
 }
 
 }  // namespace

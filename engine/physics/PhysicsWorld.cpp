@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/PhysicsEventReceiver.h"
+#include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -500,6 +501,46 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncIfStale() {
     const Engine* engine = Engine::CurrentOrNull();
     if (!engine || engine->time().frame != impl_->syncedFrame) SyncTransforms();
+}
+
+namespace {
+
+// Takes the segments Bullet draws a shape with.
+class LineCollector final : public btIDebugDraw {
+public:
+    explicit LineCollector(std::vector<DebugLine>& out) : out_(out) {}
+    Color color;
+
+    void drawLine(const btVector3& from, const btVector3& to, const btVector3&) override {
+        out_.push_back({FromBullet(from), FromBullet(to), color});
+    }
+    void drawContactPoint(const btVector3&, const btVector3&, btScalar, int, const btVector3&) override {}
+    void reportErrorWarning(const char*) override {}
+    void draw3dText(const btVector3&, const char*) override {}
+    void setDebugMode(int) override {}
+    int getDebugMode() const override { return DBG_DrawWireframe; }
+
+private:
+    std::vector<DebugLine>& out_;
+};
+
+constexpr Color kSolidLines{0.3f, 1.0f, 0.3f, 1.0f};
+constexpr Color kTriggerLines{1.0f, 0.9f, 0.2f, 1.0f};
+constexpr Color kBodyLines{1.0f, 0.55f, 0.1f, 1.0f};
+
+}  // namespace
+
+void PhysicsWorld::AddDebugLines(std::vector<DebugLine>& out) {
+    SyncIfStale();
+    LineCollector collector(out);
+    impl_->world.setDebugDrawer(&collector);
+    for (const auto& [key, entry] : impl_->entries) {
+        const Collider* c = entry->collider.get();
+        if (!c || !entry->shape) continue;
+        collector.color = c->isTrigger ? kTriggerLines : entry->body ? kBodyLines : kSolidLines;
+        impl_->world.debugDrawObject(entry->object->getWorldTransform(), entry->shape.get(), ToBullet(Vec3(1.0f)));
+    }
+    impl_->world.setDebugDrawer(nullptr);
 }
 
 void PhysicsWorld::OnFixedStep(Engine& engine) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+struct DebugLine;
 
 // Every layer.
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -63,6 +64,8 @@ public:
     std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers = false);
     // Brings every collider's place, shape and layer into the world now.
     void SyncTransforms();
+    // The outline of every collider: solid ones green, triggers yellow, bodies orange.
+    void AddDebugLines(std::vector<DebugLine>& out);
 
     // Syncs, steps the bodies, moves their objects, then tells the objects of
     // new collisions and of trigger contacts (PhysicsEventReceiver.h).

@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/runtime/DebugLines.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -50,6 +51,10 @@ struct RenderList {
     // colours multiply it.
     std::vector<Batch> transparent;
     std::size_t transparentCount() const;
+
+    // The developer view's lines, over the scene and under the interface,
+    // seen through whatever stands in front of them.
+    std::vector<DebugLine> lines;
 
     // The user interface over everything, in window pixels from the top left, in drawing order.
     struct UiQuad {

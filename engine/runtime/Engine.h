@@ -29,6 +29,8 @@ struct EngineOptions {
     std::unique_ptr<Platform> platform;
     // Real seconds before the publisher's services report ready.
     double publisherDelay = 0.0;
+    // The developer view of colliders, navigation and paths starts on.
+    bool debugLines = false;
     // Systems the caller provides, such as a sound output or a gamepad's
     // rumble: a module that needs a system of a kind takes it from here, and
     // makes its own when there is none (sounds then are only recorded).

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 
+#include "engine/runtime/Automation.h"
 #include "engine/runtime/Content.h"
+#include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Publisher.h"
 #include "engine/runtime/SettingsStore.h"
@@ -22,7 +25,18 @@ void InstallRuntime(Engine& engine, EngineOptions& options) {
     engine.Own(dataDir.empty() ? std::make_unique<SettingsStore>() : std::make_unique<SettingsStore>(dataDir));
     engine.Own(std::make_unique<Publisher>(dataDir, options.publisherDelay));
     if (!options.assetsRoot.empty()) engine.Own(std::make_unique<Content>(engine, std::move(options.assetsRoot)));
+    engine.Own(std::make_unique<DebugLines>(options.debugLines));
 }
+
+// "debugView": whether the developer view is on and how many lines it draws.
+Json DumpDebugView() {
+    Engine* engine = Engine::CurrentOrNull();
+    const DebugLines* lines = engine ? engine->Find<DebugLines>() : nullptr;
+    if (!lines) return Json(nullptr);
+    return {{"on", lines->on()}, {"lines", lines->Collect().size()}};
+}
+
+void RegisterRuntimeOnce() { Automation::RegisterSection("debugView", &DumpDebugView); }
 
 }  // namespace
 
@@ -38,7 +52,7 @@ void RegisterModule(const EngineModule& module) {
 const std::vector<const EngineModule*>& RegisteredModules() { return Modules(); }
 
 const EngineModule& RuntimeModule() {
-    static const EngineModule module{"runtime", nullptr, &InstallRuntime};
+    static const EngineModule module{"runtime", &RegisterRuntimeOnce, &InstallRuntime};
     return module;
 }
 

@@ -29,6 +29,8 @@ TEST(Options, GoodCommandLines) {
     EXPECT_DOUBLE_EQ(Parse({}).options.sdkDelay, 0.0);
     EXPECT_TRUE(Parse({"-h"}).options.help);
     EXPECT_TRUE(Parse({"--version"}).options.version);
+    EXPECT_TRUE(Parse({"--debug-view"}).options.debugView);
+    EXPECT_FALSE(Parse({}).options.debugView);
 }
 
 struct BadLine {

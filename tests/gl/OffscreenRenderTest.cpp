@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/backend/GlPlatform.h"
@@ -25,6 +27,14 @@ protected:
         camera = &engine_->scene().CreateObject("Camera").AddComponent<engine::Camera>();
         camera->skyTop = camera->skyHorizon = {0.8f, 0.8f, 0.8f, 1.0f};
         post = &engine_->scene().CreateObject("Post").AddComponent<engine::PostProcessVolume>();
+    }
+
+    // Pixels far greener than red: the developer view's solid colliders.
+    int GreenPixels() {
+        const auto pixels = drawing->Pixels();
+        int count = 0;
+        for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) count += pixels[at + 1] > pixels[at] + 80 ? 1 : 0;
+        return count;
     }
 
     int Brightness(int x, int y) {
@@ -60,6 +70,18 @@ TEST_F(OffscreenRender, ChromaticAberrationSplitsColourAtAnEdge) {
     post->lensDistortion = 1.0f;
     engine_->Step();
     EXPECT_NE(drawing->Pixels(), plain);
+}
+
+TEST_F(OffscreenRender, TheDeveloperViewDrawsAColliderThatNothingElseShows) {
+    camera->transform().SetPosition({0.0f, 1.0f, -6.0f});
+    engine::GameObject& crate = engine_->scene().CreateObject("Crate");
+    crate.transform().SetPosition({0.0f, 1.0f, 0.0f});
+    crate.AddComponent<engine::BoxCollider>().size = {2.0f, 2.0f, 2.0f};
+    engine_->Step();
+    EXPECT_EQ(GreenPixels(), 0) << "off: the collider is invisible";
+    engine_->Get<engine::DebugLines>().SetOn(true);
+    engine_->Step();
+    EXPECT_GT(GreenPixels(), 20) << "on: its outline is drawn";
 }
 
 }  // namespace
