@@ -5,6 +5,7 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/DebugLines.h"
@@ -51,7 +52,7 @@ Json DumpNavigation() {
 }
 
 void RegisterOnce() {
-    RegisterTypes<NavMeshAgent, NavMeshObstacle, NavMeshSettings>();
+    RegisterTypes<NavMeshAgent, NavMeshObstacle, NavMeshSettings, NavMeshSurface>();
     Automation::RegisterSection("nav", &DumpNavigation);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/runtime/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -82,7 +83,11 @@ void LevelSpawner::SpawnLevel() {
         position += engine::kForward * nodeSpacing;
     }
 
-    if (!addEndLevelNode || !endLevelNodeTemplate) return;
+    if (addEndLevelNode && endLevelNodeTemplate) SpawnEndNode(*level, parent);
+    BuildNavigation();
+}
+
+void LevelSpawner::SpawnEndNode(const LevelData& level, engine::Transform& parent) {
     engine::Vec3 endPosition = startPosition;
     if (!spawnedNodes_.empty()) {
         if (const engine::GameObject* last = spawnedNodes_.back().get()) endPosition = last->transform().position();
@@ -90,10 +95,15 @@ void LevelSpawner::SpawnLevel() {
     endPosition += engine::kForward * (nodeSpacing + endNodeExtraSpacing);
     engine::GameObject* end = PlaceNode(endLevelNodeTemplate, endPosition, parent);
     if (!end) return;
-    end->SetName(TwoDigits(static_cast<int>(level->nodes.size())) + "_" + endLevelNodeName + "_EndLevel");
+    end->SetName(TwoDigits(static_cast<int>(level.nodes.size())) + "_" + endLevelNodeName + "_EndLevel");
     ConfigureEndNode(*end);
     endLevelNode_ = end;
     spawnedNodes_.emplace_back(end);
+}
+
+// The level's ground and the train, as they now stand, become the navigation mesh.
+void LevelSpawner::BuildNavigation() {
+    if (engine::NavMeshSurface* surface = GetComponent<engine::NavMeshSurface>()) surface->Build();
 }
 
 void LevelSpawner::RespawnLevel() {

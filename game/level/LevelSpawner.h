@@ -50,6 +50,8 @@ public:
 
 private:
     void ClearSpawnedNodes();
+    void SpawnEndNode(const LevelData& level, engine::Transform& parent);
+    void BuildNavigation();
     engine::Transform& NodeParent();
     void ConfigureSpawnedNode(engine::GameObject& node, const LevelNode& record);
     void ConfigureEndNode(engine::GameObject& node);

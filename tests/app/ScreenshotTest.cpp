@@ -69,6 +69,23 @@ TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyTheGroundAndTheTrainInPlace) {
         << "no black holes";
 }
 
+TEST_F(Screenshot, TheDebugViewOutlinesTheTrainAndTheNavigationMeshAroundIt) {
+    const auto meshWall = [](int red, int green, int blue) { return red < 90 && green > 180 && blue > 200; };
+    const auto colliderGreen = [](int red, int green, int blue) { return green > 200 && red < 150 && blue < 150; };
+    const std::string plainFile = (dir / "plain.png").string(), viewFile = (dir / "view.png").string();
+    ASSERT_EQ(Draw("--screenshot " + plainFile + " --frames 30 --data-dir " + Data()).code, 0);
+    const Result r = Draw("--screenshot " + viewFile + " --frames 30 --debug-view --data-dir " + Data());
+    ASSERT_EQ(r.code, 0) << r.err;
+    Picture plain, view;
+    ASSERT_TRUE(plain.Load(plainFile));
+    ASSERT_TRUE(view.Load(viewFile));
+    // The train stands on the left, below the horizon.
+    EXPECT_EQ(plain.Share(0.0, 0.35, 0.4, 0.95, meshWall), 0.0);
+    EXPECT_EQ(plain.Share(0.0, 0.35, 0.4, 0.95, colliderGreen), 0.0);
+    EXPECT_GT(view.Share(0.0, 0.35, 0.4, 0.95, meshWall), 0.001) << "the mesh's walls around the train";
+    EXPECT_GT(view.Share(0.0, 0.35, 0.4, 0.95, colliderGreen), 0.001) << "the train's colliders";
+}
+
 TEST_F(Screenshot, TheLoaderShowsUntilThePublishersServicesAreReady) {
     const std::string file = (dir / "loader.png").string();
     const Result r = Draw("--screenshot " + file + " --frames 10 --sdk-delay 5 --data-dir " + Data());

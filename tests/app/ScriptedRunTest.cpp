@@ -187,6 +187,22 @@ TEST_F(ScriptedRun, Level1PlaysThroughToTheEndAndTheNextRunStartsLevel2) {
     EXPECT_EQ(second.code, 0) << second.err;
 }
 
+TEST_F(ScriptedRun, Level1sNavigationMeshIsBuiltAndTheDebugViewSwitchesWithItsKey) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/DebugViewLevel1.jsonl";
+    const std::string dump = (dir / "dump.json").string();
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + script + " --dump-state " + dump);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json state = Json::parse(ReadFile(dump));
+    EXPECT_GT(state["nav"]["polygons"], 4) << "the ground cut around the train's three cars";
+    EXPECT_GE(state["physics"]["colliders"], 4) << "the ground and the three cars";
+
+    const Result on = Run("--headless --debug-view --frames 30 --data-dir " + Data() + " --dump-state " + dump);
+    ASSERT_EQ(on.code, 0) << on.err;
+    const Json lit = Json::parse(ReadFile(dump));
+    EXPECT_EQ(lit["debugView"]["on"], true);
+    EXPECT_GT(lit["debugView"]["lines"], 40) << "the colliders' edges and the mesh's";
+}
+
 TEST_F(ScriptedRun, TheDesktopKeysStartTheRunChooseAPathAndStepOn) {
     // Outskirts has one path, in the centre: key 2.
     const Result r = Play(

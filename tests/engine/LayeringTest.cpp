@@ -25,7 +25,7 @@ const std::map<std::string, std::set<std::string>> kModuleUses = {
     {"render", {"core", "scene", "runtime", "anim", "ui", "render"}},
     {"audio", {"core", "scene", "runtime", "audio"}},
     {"spline", {"core", "scene", "runtime", "spline"}},
-    {"nav", {"core", "scene", "runtime", "nav"}},
+    {"nav", {"core", "scene", "runtime", "physics", "nav"}},
     {"backend", {"core", "scene", "runtime", "anim", "ui", "render", "audio", "nav", "backend"}},
 };
 
