@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -37,5 +39,28 @@ void SpawnLevel2(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(SpawnLevel2)->Unit(benchmark::kMillisecond);
+
+// The game scene's navigation mesh, as its level spawns: Level1's ground
+// with the train's cars cut out.
+void BuildGameSceneNavigation(benchmark::State& state) {
+    engine::EngineOptions options;
+    options.assetsRoot = RAILGUARD_SOURCE_ASSETS;
+    engine::Engine engine(std::move(options));
+    engine::Content& content = *engine.Find<engine::Content>();
+    if (!content.LoadSceneNow(content.SceneIndex("Game"))) {
+        state.SkipWithError("the game scene did not load");
+        return;
+    }
+    engine.Step();
+    engine::NavMeshSurface* surface = engine.scene().FindFirst<engine::NavMeshSurface>();
+    if (!surface) {
+        state.SkipWithError("the game scene has no navigation surface");
+        return;
+    }
+    int polygons = 0;
+    for (auto _ : state) polygons = surface->Build().polygonCount;
+    state.counters["polygons"] = polygons;
+}
+BENCHMARK(BuildGameSceneNavigation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
