@@ -11,6 +11,7 @@
 #include "game/level/RoomController.h"
 #include "game/level/RoomData.h"
 #include "game/level/RoomDefinition.h"
+#include "game/level/RoomManager.h"
 
 void RegisterLevelModule() {
     engine::RegisterTypes<LevelData,
@@ -22,7 +23,8 @@ void RegisterLevelModule() {
                           PathManager,
                           RoomController,
                           RoomData,
-                          RoomDefinition>();
+                          RoomDefinition,
+                          RoomManager>();
     RegisterLevelAutomation();
     RegisterLevelContentRules();
 }
