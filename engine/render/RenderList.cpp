@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/WorldCanvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -102,14 +103,16 @@ void CollectQuads(const Component& component, QuadCollector& quads) {
     }
 }
 
-void CollectUiObject(const GameObject& object, Vec2 window, float alpha, std::vector<RenderList::UiQuad>& out) {
+// `canvas`: where its world-space canvas stands this frame; null on a screen-space one.
+void CollectUiObject(const GameObject& object, Vec2 window, const CanvasPlacement* canvas, float alpha,
+                     std::vector<RenderList::UiQuad>& out) {
     if (!object.activeInHierarchy()) return;
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
         alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     }
     if (alpha <= 0.0f) return;
     if (const UiRect* rect = object.GetComponent<UiRect>()) {
-        const ScreenRect area = rect->Rect(window);
+        const ScreenRect area = rect->Rect(window, canvas);
         if (const UiImage* image = object.GetComponent<UiImage>(); image && image->enabled()) {
             ScreenRect part;
             Vec2 uvMin, uvMax;
@@ -122,7 +125,7 @@ void CollectUiObject(const GameObject& object, Vec2 window, float alpha, std::ve
             }
         }
         if (const UiText* text = object.GetComponent<UiText>(); text && text->enabled() && !text->text.empty()) {
-            const float size = text->fontSize * rect->PixelScale(window).y;
+            const float size = text->fontSize * rect->PixelScale(window, canvas).y;
             const Font* font = size > 0.0f ? FindFont(text->font) : nullptr;
             if (font) {
                 float width = 0.0f;
@@ -142,12 +145,34 @@ void CollectUiObject(const GameObject& object, Vec2 window, float alpha, std::ve
         }
     }
     for (const Transform* child : object.transform().children()) {
-        CollectUiObject(child->gameObject(), window, alpha, out);
+        CollectUiObject(child->gameObject(), window, canvas, alpha, out);
     }
 }
 
-void CollectUi(const Scene& scene, Vec2 window, std::vector<RenderList::UiQuad>& out) {
-    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) CollectUiObject(canvas->gameObject(), window, 1.0f, out);
+// World-space canvases first, farthest first, without their quads that fall
+// outside the window; then the screen-space ones over them.
+void CollectUi(const Scene& scene, Vec2 window, RenderList& list) {
+    if (list.hasCamera) {
+        std::vector<std::pair<const Canvas*, WorldCanvasView>> world;
+        for (const Canvas* canvas : CanvasesInDrawOrder(scene, CanvasRenderMode::WorldSpace)) {
+            const WorldCanvasView seen = ViewWorldCanvas(*canvas, list.view, list.projection, window);
+            if (seen.placement.placed) world.emplace_back(canvas, seen);
+        }
+        std::stable_sort(world.begin(), world.end(),
+                         [](const auto& a, const auto& b) { return a.second.depth > b.second.depth; });
+        const auto outside = [window](const RenderList::UiQuad& q) {
+            return q.max.x < 0.0f || q.max.y < 0.0f || q.min.x > window.x || q.min.y > window.y;
+        };
+        for (const auto& [canvas, seen] : world) {
+            const std::size_t first = list.ui.size();
+            CollectUiObject(canvas->gameObject(), window, &seen.placement, 1.0f, list.ui);
+            list.ui.erase(std::remove_if(list.ui.begin() + std::ptrdiff_t(first), list.ui.end(), outside),
+                          list.ui.end());
+        }
+    }
+    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) {
+        CollectUiObject(canvas->gameObject(), window, nullptr, 1.0f, list.ui);
+    }
 }
 
 }  // namespace
@@ -176,7 +201,6 @@ std::size_t RenderList::drawCalls() const {
 
 RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
     RenderList list;
-    if (window.x > 0.0f && window.y > 0.0f) CollectUi(scene, window, list.ui);
     const Camera* camera = scene.FindFirst<Camera>();
     if (camera) {
         list.hasCamera = true;
@@ -201,6 +225,7 @@ RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
         list.chromaticAberration = post->chromaticAberration;
         list.lensDistortion = post->lensDistortion;
     }
+    if (window.x > 0.0f && window.y > 0.0f) CollectUi(scene, window, list);
     if (!camera) return list;
 
     std::map<std::pair<const MeshData*, const Image*>, std::size_t> batchOf;

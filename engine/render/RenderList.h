@@ -56,7 +56,9 @@ struct RenderList {
     // seen through whatever stands in front of them.
     std::vector<DebugLine> lines;
 
-    // The user interface over everything, in window pixels from the top left, in drawing order.
+    // The user interface over everything, in window pixels from the top left,
+    // in drawing order: the world-space canvases the camera sees, farthest
+    // first, then the screen-space canvases.
     struct UiQuad {
         Vec2 min, max;
         Vec2 uvMin{0.0f}, uvMax{1.0f};

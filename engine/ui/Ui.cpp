@@ -17,11 +17,36 @@ float Canvas::ScaleFor(Vec2 window) const {
     return std::exp2(std::log2(byWidth) * (1.0f - t) + std::log2(byHeight) * t);
 }
 
-std::vector<const Canvas*> CanvasesInDrawOrder(const Scene& scene) {
+Vec2 Canvas::WorldSizeInUnits() const {
+    const UiRect* own = GetComponent<UiRect>();
+    return glm::max(own ? own->size : referenceResolution, Vec2{0.0f});
+}
+
+CanvasPlacement Canvas::ScreenPlacement(Vec2 window) const {
+    if (renderMode == CanvasRenderMode::WorldSpace) {
+        const Vec2 units = WorldSizeInUnits();
+        return {{Vec2{0.0f}, units}, Vec2{1.0f}, units, true};
+    }
+    const float scale = ScaleFor(window);
+    if (!(scale > 0.0f)) return {};
+    return {{Vec2{0.0f}, window}, Vec2{scale}, window / scale, true};
+}
+
+CanvasPlacement Canvas::PlacedAt(Vec2 point, Vec2 pixelsPerUnit) const {
+    if (!(pixelsPerUnit.x > 0.0f && pixelsPerUnit.y > 0.0f)) return {};
+    const UiRect* own = GetComponent<UiRect>();
+    const Vec2 units = WorldSizeInUnits();
+    const Vec2 span = units * pixelsPerUnit;
+    const Vec2 min = point - span * (own ? own->pivot : Vec2{0.5f});
+    return {{min, min + span}, pixelsPerUnit, units, true};
+}
+
+std::vector<const Canvas*> CanvasesInDrawOrder(const Scene& scene, CanvasRenderMode mode) {
     std::vector<const Canvas*> canvases;
     for (const Canvas* canvas : scene.FindAll<Canvas>()) {
         const Transform* parent = canvas->transform().parent();
-        if (canvas->enabled() && !(parent && parent->gameObject().GetComponentInParent<Canvas>())) {
+        if (canvas->enabled() && canvas->renderMode == mode &&
+            !(parent && parent->gameObject().GetComponentInParent<Canvas>())) {
             canvases.push_back(canvas);
         }
     }
@@ -30,21 +55,17 @@ std::vector<const Canvas*> CanvasesInDrawOrder(const Scene& scene) {
     return canvases;
 }
 
-UiRect::Placement UiRect::Place(Vec2 window) const {
-    const auto wholeWindow = [window](const Canvas& canvas) {
-        const float scale = canvas.ScaleFor(window);
-        if (!(scale > 0.0f)) return Placement{};
-        return Placement{{Vec2{0.0f}, window}, Vec2{scale}, window / scale, true};
-    };
+CanvasPlacement UiRect::Place(Vec2 window, const CanvasPlacement* canvas) const {
+    const auto placementOf = [window, canvas](const Canvas& c) { return canvas ? *canvas : c.ScreenPlacement(window); };
     const Transform* parent = transform().parent();
     const GameObject* above = parent ? &parent->gameObject() : nullptr;
-    Placement outer;
+    CanvasPlacement outer;
     if (const UiRect* rect = above ? above->GetComponent<UiRect>() : nullptr) {
-        outer = rect->Place(window);
-    } else if (const Canvas* canvas = above ? above->GetComponent<Canvas>() : nullptr) {
-        outer = wholeWindow(*canvas);
+        outer = rect->Place(window, canvas);
+    } else if (const Canvas* c = above ? above->GetComponent<Canvas>() : nullptr) {
+        outer = placementOf(*c);
     } else if (const Canvas* own = GetComponent<Canvas>()) {
-        return wholeWindow(*own);
+        return placementOf(*own);
     }
     if (!outer.placed) return {};
 
@@ -61,7 +82,7 @@ UiRect::Placement UiRect::Place(Vec2 window) const {
     const Vec2 pivotPoint = min + grown * pivot;
     const Vec2 scaledMin = pivotPoint - grown * scale * pivot;
     const Vec2 scaledMax = scaledMin + grown * scale;
-    Placement placement;
+    CanvasPlacement placement;
     placement.rect = {glm::min(scaledMin, scaledMax), glm::max(scaledMin, scaledMax)};
     placement.pixelScale = unit * glm::abs(scale);
     placement.units = (anchorMax - anchorMin) * outer.units + size;
@@ -69,11 +90,11 @@ UiRect::Placement UiRect::Place(Vec2 window) const {
     return placement;
 }
 
-ScreenRect UiRect::Rect(Vec2 window) const { return Place(window).rect; }
+ScreenRect UiRect::Rect(Vec2 window, const CanvasPlacement* canvas) const { return Place(window, canvas).rect; }
 
-Vec2 UiRect::PixelScale(Vec2 window) const { return Place(window).pixelScale; }
+Vec2 UiRect::PixelScale(Vec2 window, const CanvasPlacement* canvas) const { return Place(window, canvas).pixelScale; }
 
-Vec2 UiRect::SizeInUnits(Vec2 window) const { return Place(window).units; }
+Vec2 UiRect::SizeInUnits(Vec2 window) const { return Place(window, nullptr).units; }
 
 bool UiImage::FilledPart(const ScreenRect& area, ScreenRect& part, Vec2& uvMin, Vec2& uvMax) const {
     part = area;

@@ -24,24 +24,52 @@ struct ScreenRect {
     }
 };
 
-// The root of a user interface drawn over the game. Its children lay
-// themselves out in canvas units: the canvas is `referenceResolution` units
-// big, scaled to the window by its width (matchWidthOrHeight 0), its height
-// (1) or in between.
+enum class CanvasRenderMode { ScreenSpace, WorldSpace };
+ENGINE_ENUM(CanvasRenderMode, ScreenSpace, WorldSpace)
+
+// Where a canvas's children lay out: its area in window pixels, window pixels
+// per canvas unit, and its size in canvas units.
+struct CanvasPlacement {
+    ScreenRect rect;
+    Vec2 pixelScale{0.0f};
+    Vec2 units{0.0f};
+    bool placed = false;
+};
+
+// The root of a user interface. Its children lay themselves out in canvas
+// units. A screen-space canvas is drawn over the game: it is
+// `referenceResolution` units big, scaled to the window by its width
+// (matchWidthOrHeight 0), its height (1) or in between. A world-space canvas
+// stands where its object is, turned to the camera and smaller with distance:
+// it is its own rect's size in units (`referenceResolution` without a rect),
+// one unit `worldUnitSize` metres times its object's scale, with the rect's
+// pivot on the object. World-space canvases draw under the screen-space ones
+// and take no presses.
 class Canvas : public Component {
 public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     Vec2 referenceResolution{720.0f, 1280.0f};
     float matchWidthOrHeight = 0.5f;
-    int sortingOrder = 0;  // higher canvases draw later, on top
+    int sortingOrder = 0;         // higher canvases draw later, on top
+    float worldUnitSize = 0.01f;  // metres per canvas unit in world space
 
     // Pixels per canvas unit for a window of this size.
     float ScaleFor(Vec2 window) const;
+    // Its size in canvas units in world space.
+    Vec2 WorldSizeInUnits() const;
+    // Where it lays out in a window of this size: a screen-space canvas over
+    // the whole window; a world-space one, whose place the camera decides, at
+    // the window's top left, a pixel a unit.
+    CanvasPlacement ScreenPlacement(Vec2 window) const;
+    // In world space, with its pivot at `point` (window pixels) and that many pixels a unit.
+    CanvasPlacement PlacedAt(Vec2 point, Vec2 pixelsPerUnit) const;
 };
-ENGINE_COMPONENT(Canvas, referenceResolution, matchWidthOrHeight, sortingOrder)
+ENGINE_COMPONENT(Canvas, referenceResolution, matchWidthOrHeight, sortingOrder, renderMode, worldUnitSize)
 
-// The enabled top-level canvases in the order they draw (canvases inside
-// another draw with it).
-std::vector<const Canvas*> CanvasesInDrawOrder(const Scene& scene);
+// The enabled top-level canvases of that render mode in their sorting order
+// (canvases inside another draw with it).
+std::vector<const Canvas*> CanvasesInDrawOrder(const Scene& scene,
+                                               CanvasRenderMode mode = CanvasRenderMode::ScreenSpace);
 
 // Where a user-interface object sits in its parent's rectangle: its corners
 // are fixed to the parent's by the anchors (0..1, y from the top), then moved
@@ -56,23 +84,19 @@ public:
     Vec2 offset{0.0f, 0.0f};
     Vec2 size{100.0f, 100.0f};
 
-    // In window pixels for a window of that size; empty when it is under no canvas.
-    ScreenRect Rect(Vec2 window) const;
+    // In window pixels for a window of that size; empty when it is under no
+    // canvas. `canvas`, when given, is where its canvas lies instead of the
+    // canvas's own ScreenPlacement.
+    ScreenRect Rect(Vec2 window, const CanvasPlacement* canvas = nullptr) const;
     // Window pixels per canvas unit of its children: the canvas's scale times
     // the scales of this rect and those above it; zero under no canvas.
-    Vec2 PixelScale(Vec2 window) const;
+    Vec2 PixelScale(Vec2 window, const CanvasPlacement* canvas = nullptr) const;
     // Its width and height in canvas units before its own scale: the room its
     // children lay out in.
     Vec2 SizeInUnits(Vec2 window) const;
 
 private:
-    struct Placement {
-        ScreenRect rect;
-        Vec2 pixelScale{0.0f};
-        Vec2 units{0.0f};
-        bool placed = false;
-    };
-    Placement Place(Vec2 window) const;
+    CanvasPlacement Place(Vec2 window, const CanvasPlacement* canvas) const;
 };
 ENGINE_COMPONENT(UiRect, anchorMin, anchorMax, pivot, offset, size)
 
