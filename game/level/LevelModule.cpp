@@ -26,5 +26,6 @@ void RegisterLevelModule() {
                           RoomDefinition,
                           RoomManager>();
     RegisterLevelAutomation();
+    RegisterRoomAutomation();
     RegisterLevelContentRules();
 }

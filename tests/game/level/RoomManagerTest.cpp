@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Automation.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
@@ -207,6 +210,27 @@ TEST_F(RoomRun, AMysteryRoomPlaysAsADrawnTypeAndKeepsItsOwn) {
     EXPECT_EQ(Room("Mystery")->roomType, RoomType::Mystery);
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(std::unique(drawn.begin(), drawn.end()) - drawn.begin(), 4) << "all four turn up";
+}
+
+TEST_F(RoomRun, TheDumpFollowsTheRoomAndTheDebugCallsReachIt) {
+    Enter(Room("Ambush"));
+    engine_->RunSeconds(1.0);
+    engine::Json room = engine::Automation::Dump()["room"];
+    EXPECT_EQ(room["room"], "rooms_ambush");
+    EXPECT_EQ(room["type"], "Combat");
+    EXPECT_EQ(room["inProgress"], true);
+    EXPECT_EQ(room["totalWaves"], 2);
+    EXPECT_EQ(room["alive"], 2);
+    EXPECT_EQ(room["spawned"], 2);
+
+    const engine::Automation::CallInfo* kill = engine::Automation::FindCall("RoomManager.DebugKillAllEnemies");
+    ASSERT_NE(kill, nullptr);
+    EXPECT_EQ(kill->Run(engine::Json::array()), "");
+    EXPECT_EQ(engine::Automation::Dump()["room"]["alive"], 0);
+    const engine::Automation::CallInfo* complete = engine::Automation::FindCall("RoomManager.DebugCompleteRoom");
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(complete->Run(engine::Json::array()), "");
+    EXPECT_EQ(engine::Automation::Dump()["room"]["completed"], true);
 }
 
 }  // namespace
