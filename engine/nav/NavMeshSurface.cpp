@@ -122,8 +122,9 @@ NavBuildInput NavMeshSurface::Collect() const {
     const LayerMask obstacles = MaskOf(obstacleLayers, gameObject().name());
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return input;
-    for (const Collider* c : engine->scene().FindAll<Collider>()) {
-        if (!c->isActiveAndEnabled() || c->destroyPending() || c->isTrigger) continue;
+    for (const Collider* c : engine->scene().FindAll<Collider>(includeInactiveObjects)) {
+        const bool counts = includeInactiveObjects ? c->enabled() : c->isActiveAndEnabled();
+        if (!counts || c->destroyPending() || c->isTrigger) continue;
         const GameObject& object = c->gameObject();
         if (ground.Contains(object.layer())) {
             if (c->shape() == Collider::Shape::Box) AddTopFace(*c, input);

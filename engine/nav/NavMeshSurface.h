@@ -16,14 +16,16 @@ namespace engine {
 // face, a mesh its triangles. Those on `obstacleLayers` stand on it as holes,
 // each the box around it (turned with its object when the object stands
 // upright). Objects with a NavMeshObstacle are left to it, so they can be
-// switched off at run time. Inactive objects and disabled colliders count
-// for nothing.
+// switched off at run time. Disabled colliders count for nothing, nor do
+// inactive objects unless `includeInactiveObjects` (a fighting ground built
+// while it is hidden).
 class NavMeshSurface : public Component {
 public:
     AssetRef<NavMeshSettings> settings;  // none: the defaults
     std::vector<std::string> groundLayers;
     std::vector<std::string> obstacleLayers;
     bool buildOnStart = false;
+    bool includeInactiveObjects = false;
 
     // What Build would give the navigation system now.
     NavBuildInput Collect() const;
@@ -34,6 +36,6 @@ public:
 protected:
     void Start() override;
 };
-ENGINE_COMPONENT(NavMeshSurface, settings, groundLayers, obstacleLayers, buildOnStart)
+ENGINE_COMPONENT(NavMeshSurface, settings, groundLayers, obstacleLayers, buildOnStart, includeInactiveObjects)
 
 }  // namespace engine

@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyTheGroundAndTheTrainInPlace) {
+TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyAndTheGroundUnderTheTitle) {
     const std::string file = (dir / "shot.png").string();
     const Result r = Draw("--screenshot " + file + " --frames 30 --data-dir " + Data());
     ASSERT_EQ(r.code, 0) << r.err;
@@ -63,27 +63,39 @@ TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyTheGroundAndTheTrainInPlace) {
     EXPECT_GT(picture.Share(0.3, 0.03, 0.7, 0.07,
                             [](int red, int green, int blue) { return red > 200 && green > 150 && blue < 120; }),
               0.1);
-    EXPECT_GT(picture.Share(0.0, 0.45, 0.08, 0.7, TrainRed), 0.4) << "the train on the left";
+    EXPECT_LT(picture.Share(0.0, 0.45, 0.08, 0.7, TrainRed), 0.05) << "the train waits in the arena";
     EXPECT_LT(picture.Share(0.0, 0.0, 1.0, 1.0, [](int red, int green, int blue) { return red + green + blue < 30; }),
               0.01)
         << "no black holes";
 }
 
-TEST_F(Screenshot, TheDebugViewOutlinesTheTrainAndTheNavigationMeshAroundIt) {
+// Into Level1's first room, where the arena shows, then a picture.
+std::string IntoTheFirstRoom(const std::string& picture) {
+    return "{\"key\": \"Space\"}\n{\"wait\": 4}\n{\"key\": \"2\"}\n{\"frames\": 2}\n{\"key\": \"Space\"}\n"
+           "{\"wait\": 8}\n{\"expect\": {\"gameState\": \"Playing\"}}\n{\"screenshot\": \"" +
+           picture + "\"}\n";
+}
+
+TEST_F(Screenshot, TheArenaHoldsTheTrainAndTheDebugViewOutlinesItAndTheNavigationMesh) {
     const auto meshWall = [](int red, int green, int blue) { return red < 90 && green > 180 && blue > 200; };
     const auto colliderGreen = [](int red, int green, int blue) { return green > 200 && red < 150 && blue < 150; };
     const std::string plainFile = (dir / "plain.png").string(), viewFile = (dir / "view.png").string();
-    ASSERT_EQ(Draw("--screenshot " + plainFile + " --frames 30 --data-dir " + Data()).code, 0);
-    const Result r = Draw("--screenshot " + viewFile + " --frames 30 --debug-view --data-dir " + Data());
+    const Result plainRun =
+        Draw("--offscreen --data-dir " + Data() + " --script " + Write("plain.jsonl", IntoTheFirstRoom(plainFile)));
+    ASSERT_EQ(plainRun.code, 0) << plainRun.err;
+    std::filesystem::remove_all(Data());
+    const Result r = Draw("--offscreen --debug-view --data-dir " + Data() + " --script " +
+                          Write("view.jsonl", IntoTheFirstRoom(viewFile)));
     ASSERT_EQ(r.code, 0) << r.err;
     Picture plain, view;
     ASSERT_TRUE(plain.Load(plainFile));
     ASSERT_TRUE(view.Load(viewFile));
-    // The train stands on the left, below the horizon.
-    EXPECT_EQ(plain.Share(0.0, 0.35, 0.4, 0.95, meshWall), 0.0);
-    EXPECT_EQ(plain.Share(0.0, 0.35, 0.4, 0.95, colliderGreen), 0.0);
-    EXPECT_GT(view.Share(0.0, 0.35, 0.4, 0.95, meshWall), 0.001) << "the mesh's walls around the train";
-    EXPECT_GT(view.Share(0.0, 0.35, 0.4, 0.95, colliderGreen), 0.001) << "the train's colliders";
+    // The train stands on the left of the arena.
+    EXPECT_GT(plain.Share(0.0, 0.45, 0.12, 0.8, TrainRed), 0.3) << "the train on the left";
+    EXPECT_EQ(plain.Share(0.0, 0.2, 0.5, 0.95, meshWall), 0.0);
+    EXPECT_EQ(plain.Share(0.0, 0.2, 0.5, 0.95, colliderGreen), 0.0);
+    EXPECT_GT(view.Share(0.0, 0.2, 0.5, 0.95, meshWall), 0.001) << "the mesh's walls around the train";
+    EXPECT_GT(view.Share(0.0, 0.2, 0.5, 0.95, colliderGreen), 0.001) << "the train's colliders";
 }
 
 TEST_F(Screenshot, TheLoaderShowsUntilThePublishersServicesAreReady) {

@@ -193,14 +193,14 @@ TEST_F(ScriptedRun, Level1sNavigationMeshIsBuiltAndTheDebugViewSwitchesWithItsKe
     const Result r = Run("--headless --data-dir " + Data() + " --script " + script + " --dump-state " + dump);
     ASSERT_EQ(r.code, 0) << r.err;
     const Json state = Json::parse(ReadFile(dump));
-    EXPECT_GT(state["nav"]["polygons"], 4) << "the ground cut around the train's three cars";
-    EXPECT_GE(state["physics"]["colliders"], 4) << "the ground and the three cars";
+    EXPECT_GT(state["nav"]["polygons"], 4) << "the floor cut around the train's three cars";
+    EXPECT_GE(state["physics"]["colliders"], 4) << "the arena's floor and the three cars";
 
     const Result on = Run("--headless --debug-view --frames 30 --data-dir " + Data() + " --dump-state " + dump);
     ASSERT_EQ(on.code, 0) << on.err;
     const Json lit = Json::parse(ReadFile(dump));
     EXPECT_EQ(lit["debugView"]["on"], true);
-    EXPECT_GT(lit["debugView"]["lines"], 40) << "the colliders' edges and the mesh's";
+    EXPECT_GT(lit["debugView"]["lines"], 20) << "the mesh's edges, while the arena is hidden";
 }
 
 TEST_F(ScriptedRun, TheDesktopKeysStartTheRunChooseAPathAndStepOn) {

@@ -86,6 +86,15 @@ TEST_F(SurfaceWorld, LeavesOutWhatIsOffTriggersOtherLayersAndRunTimeObstacles) {
     EXPECT_TRUE(input.obstacles.empty());
 }
 
+TEST_F(SurfaceWorld, AHiddenGroundCountsWhenAsked) {
+    Prop("Hidden", {3.0f, 1.0f, 0.0f}, Vec3(1.0f)).gameObject().SetActive(false);
+    Prop("Switched off", {-3.0f, 1.0f, 0.0f}, Vec3(1.0f)).SetEnabled(false);
+    surface->includeInactiveObjects = true;
+    const engine::NavBuildInput input = surface->Collect();
+    ASSERT_EQ(input.obstacles.size(), 1u) << "the hidden one; a switched-off collider still counts for nothing";
+    EXPECT_NEAR(input.obstacles[0].center.x, 3.0f, 1e-4f);
+}
+
 TEST_F(SurfaceWorld, ATiltedPropStandsAsTheBoxAroundIt) {
     engine::BoxCollider& plank = Prop("Plank", {0.0f, 1.0f, 0.0f}, {4.0f, 0.2f, 0.2f});
     plank.transform().SetRotation(engine::FromEuler({0.0f, 0.0f, 90.0f}));  // stood on its end
