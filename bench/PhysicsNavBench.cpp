@@ -7,11 +7,6 @@
 
 #include <bit>
 
-#include <DetourCrowd.h>
-#include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
-#include <Recast.h>
 #include <algorithm>
 #include <btBulletCollisionCommon.h>
 #include <cmath>
@@ -19,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BareDetour.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -478,172 +474,26 @@ void BM_EngineObstacleSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineObstacleSwitch)->Unit(benchmark::kMicrosecond);
 
-// The level as one Recast tile, voxelised with the engine's default settings
-// (0.2 m cells, 0.4 m agent radius, crates cut out before the erosion).
-// Empty when the build fails.
-std::vector<unsigned char> BareCrowdMesh(const engine::NavBuildInput& level) {
-    const engine::NavBuildSettings& s = level.settings;
-    std::vector<float> verts;
-    for (const engine::NavTriangle& t : level.ground)
-        for (const Vec3* v : {&t.a, &t.b, &t.c}) verts.insert(verts.end(), {v->x, v->y, v->z});
-    const int triangles = int(level.ground.size());
-    std::vector<int> indices(std::size_t(triangles) * 3);
-    for (int i = 0; i < triangles * 3; ++i) indices[std::size_t(i)] = i;
-    // Flat ground, walkable whichever way its triangles wind.
-    std::vector<unsigned char> areas(std::size_t(triangles), RC_WALKABLE_AREA);
-
-    rcConfig cfg{};
-    cfg.cs = s.cellSize;
-    cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.maxSlope;
-    cfg.walkableHeight = int(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = int(std::floor(s.maxClimb / cfg.ch));
-    cfg.walkableRadius = int(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = int(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = 6.0f * cfg.cs;
-    cfg.detailSampleMaxError = cfg.ch;
-    rcCalcBounds(verts.data(), int(verts.size() / 3), cfg.bmin, cfg.bmax);
-    cfg.bmax[1] += s.agentHeight;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-
-    rcContext ctx(false);
-    std::vector<unsigned char> out;
-    rcHeightfield* solid = rcAllocHeightfield();
-    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
-    rcContourSet* contours = rcAllocContourSet();
-    rcPolyMesh* mesh = rcAllocPolyMesh();
-    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
-    bool ok = rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
-              rcRasterizeTriangles(&ctx, verts.data(), int(verts.size() / 3), indices.data(), areas.data(), triangles,
-                                   *solid, cfg.walkableClimb);
-    if (ok) {
-        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-        ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf);
-    }
-    if (ok) {
-        for (const engine::NavBox& box : level.obstacles) {
-            const float yaw = glm::radians(box.yawDegrees);
-            const Vec3 ax{std::cos(yaw), 0.0f, -std::sin(yaw)}, az{std::sin(yaw), 0.0f, std::cos(yaw)};
-            float corners[12];
-            const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-            for (int i = 0; i < 4; ++i) {
-                const Vec3 p =
-                    box.center + ax * (signs[i][0] * box.halfExtents.x) + az * (signs[i][1] * box.halfExtents.z);
-                std::memcpy(&corners[i * 3], &p.x, sizeof(float) * 3);
-            }
-            rcMarkConvexPolyArea(&ctx, corners, 4, box.center.y - box.halfExtents.y - s.maxClimb - cfg.ch,
-                                 box.center.y + box.halfExtents.y, RC_NULL_AREA, *chf);
-        }
-        ok = rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
-             rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-             rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
-             rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh) &&
-             rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail);
-    }
-    if (ok) {
-        for (int i = 0; i < mesh->npolys; ++i) mesh->flags[i] = mesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
-        dtNavMeshCreateParams params{};
-        params.verts = mesh->verts;
-        params.vertCount = mesh->nverts;
-        params.polys = mesh->polys;
-        params.polyAreas = mesh->areas;
-        params.polyFlags = mesh->flags;
-        params.polyCount = mesh->npolys;
-        params.nvp = mesh->nvp;
-        params.detailMeshes = detail->meshes;
-        params.detailVerts = detail->verts;
-        params.detailVertsCount = detail->nverts;
-        params.detailTris = detail->tris;
-        params.detailTriCount = detail->ntris;
-        params.walkableHeight = s.agentHeight;
-        params.walkableRadius = s.agentRadius;
-        params.walkableClimb = s.maxClimb;
-        rcVcopy(params.bmin, mesh->bmin);
-        rcVcopy(params.bmax, mesh->bmax);
-        params.cs = cfg.cs;
-        params.ch = cfg.ch;
-        params.buildBvTree = true;
-        unsigned char* bytes = nullptr;
-        int size = 0;
-        if (dtCreateNavMeshData(&params, &bytes, &size)) {
-            out.assign(bytes, bytes + size);
-            dtFree(bytes);
-        }
-    }
-    rcFreePolyMeshDetail(detail);
-    rcFreePolyMesh(mesh);
-    rcFreeContourSet(contours);
-    rcFreeCompactHeightfield(chf);
-    rcFreeHeightField(solid);
-    return out;
-}
-
-// Bare Detour on that mesh, with the agent settings the engine uses
-// for a default agent; the target's polygon is looked up once a frame.
+// Bare DetourCrowd on a single-tile mesh of the level, with the agent
+// settings the engine uses for a default agent; the target's polygon is
+// looked up once a frame.
 void BM_BareDetourCrowd_500Agents(benchmark::State& state) {
     const engine::NavBuildInput level = CrowdLevel();
-    const std::vector<unsigned char> data = BareCrowdMesh(level);
-    if (data.empty()) {
-        state.SkipWithError("the level did not build");
+    bench::BareCrowd crowd(level, CrowdStarts(level));
+    if (crowd.error()) {
+        state.SkipWithError(crowd.error());
         return;
     }
-    auto* bytes = static_cast<unsigned char*>(dtAlloc(int(data.size()), DT_ALLOC_PERM));
-    std::memcpy(bytes, data.data(), data.size());
-    dtNavMesh* mesh = dtAllocNavMesh();
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    dtCrowd* crowd = dtAllocCrowd();
-    const engine::NavBuildSettings& s = level.settings;
-    if (dtStatusFailed(mesh->init(bytes, int(data.size()), DT_TILE_FREE_DATA))) {
-        dtFree(bytes);
-        state.SkipWithError("detour did not load the mesh");
-    } else if (dtStatusFailed(query->init(mesh, 2048)) || !crowd->init(s.maxAgents, s.maxAgentRadius, mesh)) {
-        state.SkipWithError("detour did not set up");
-    } else {
-        crowd->getEditableFilter(0)->setIncludeFlags(0xFFFF);
-        dtCrowdAgentParams p{};
-        p.radius = 0.4f;
-        p.height = 1.8f;
-        p.maxAcceleration = 8.0f;
-        p.maxSpeed = 3.5f;
-        p.collisionQueryRange = p.radius * 12.0f;
-        p.pathOptimizationRange = p.radius * 30.0f;
-        p.separationWeight = 2.0f;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        const dtQueryFilter* filter = crowd->getFilter(0);
-        std::vector<int> agents;
-        for (const Vec3& at : CrowdStarts(level)) {
-            dtPolyRef ref = 0;
-            float nearest[3];
-            query->findNearestPoly(&at.x, &s.placementExtent.x, filter, &ref, nearest);
-            if (ref) agents.push_back(crowd->addAgent(nearest, &p));
-        }
-        std::vector<Vec3> positions(agents.size());
-        int frame = 0;
-        for (auto _ : state) {
-            const Vec3 target = CrowdTarget(frame++);
-            dtPolyRef ref = 0;
-            float nearest[3];
-            query->findNearestPoly(&target.x, &s.destinationExtent.x, filter, &ref, nearest);
-            for (const int agent : agents) crowd->requestMoveTarget(agent, ref, nearest);
-            crowd->update(kFrame, nullptr);
-            for (std::size_t i = 0; i < agents.size(); ++i)
-                std::memcpy(&positions[i].x, crowd->getAgent(agents[i])->npos, sizeof(float) * 3);
-            benchmark::DoNotOptimize(positions.data());
-        }
-        state.counters["in_crowd"] = double(agents.size());
-        const dtNavMesh* constMesh = mesh;
-        state.counters["polygons"] = constMesh->getTile(0)->header->polyCount;
+    std::vector<Vec3> positions(std::size_t(crowd.agentCount()));
+    int frame = 0;
+    for (auto _ : state) {
+        crowd.SetTarget(CrowdTarget(frame++));
+        crowd.Update(kFrame);
+        for (int i = 0; i < crowd.agentCount(); ++i) positions[std::size_t(i)] = crowd.Position(i);
+        benchmark::DoNotOptimize(positions.data());
     }
-    dtFreeCrowd(crowd);
-    dtFreeNavMeshQuery(query);
-    dtFreeNavMesh(mesh);
+    state.counters["in_crowd"] = crowd.agentCount();
+    state.counters["polygons"] = crowd.polygonCount();
 }
 BENCHMARK(BM_BareDetourCrowd_500Agents)->Unit(benchmark::kMillisecond)->Iterations(kCrowdFrames);
 
