@@ -41,6 +41,21 @@ void MaterialInstance::SetColor(std::string_view name, Color value) {
     if (const auto found = colors_.find(name); found != colors_.end()) found->second = value;
 }
 
+bool MaterialInstance::HasFloat(std::string_view name) const { return floats_.find(name) != floats_.end(); }
+
+float MaterialInstance::GetFloat(std::string_view name) const {
+    const auto found = floats_.find(name);
+    return found == floats_.end() ? 0.0f : found->second;
+}
+
+void MaterialInstance::SetFloat(std::string_view name, float value) {
+    if (const auto found = floats_.find(name); found != floats_.end()) {
+        found->second = value;
+    } else {
+        floats_.emplace(name, value);
+    }
+}
+
 bool MaterialInstance::IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
 
 void MaterialInstance::EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }

@@ -16,9 +16,13 @@ struct Image;
 
 // A renderer's own copy of a material, so changing it changes only that
 // renderer. It has the colour properties of its asset; setting another
-// colour changes nothing.
+// colour changes nothing. Float settings of the shader's render state
+// ("_Surface", "_ZWrite" ...) are kept whatever their name.
 class MaterialInstance {
 public:
+    // The render queue that means the shader's own.
+    static constexpr int kShaderRenderQueue = -1;
+
     MaterialInstance() = default;
     explicit MaterialInstance(const MaterialAsset& source);
 
@@ -36,6 +40,15 @@ public:
     // The picture of the base map ("_BaseMap"), loaded once; null without one.
     const Image* BaseMap() const;
 
+    bool HasFloat(std::string_view name) const;
+    // 0 for a float never set.
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+
+    // kShaderRenderQueue until set.
+    int renderQueue() const { return renderQueue_; }
+    void SetRenderQueue(int queue) { renderQueue_ = queue; }
+
     bool IsKeywordEnabled(std::string_view keyword) const;
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
@@ -44,8 +57,10 @@ private:
     std::string shader_;
     std::string sourcePath_;
     std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, float, std::less<>> floats_;
     std::set<std::string, std::less<>> keywords_;
     std::map<std::string, Texture, std::less<>> textures_;
+    int renderQueue_ = kShaderRenderQueue;
     mutable const Image* baseMap_ = nullptr;
     mutable bool baseMapLooked_ = false;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/UiModule.h"
 
 #include "engine/scene/ReflectFields.h"
+#include "game/ui/FloatingText.h"
 #include "game/ui/FlowButton.h"
 #include "game/ui/HudBase.h"
 #include "game/ui/HudButton.h"
@@ -13,7 +14,8 @@
 #include "game/ui/UIManager.h"
 
 void RegisterUiModule() {
-    engine::RegisterTypes<FlowButton,
+    engine::RegisterTypes<FloatingText,
+                          FlowButton,
                           HudBase,
                           HudButton,
                           HudManager,

@@ -82,7 +82,7 @@ void Assign(SaveProbe& a, const Fields& f) {
 // Values no probe starts with, so any field a load touches shows.
 const Fields kHeld{42, 0.75f, "held", {7, 8, 9}, Tier::Silver};
 
-std::string Bytes(std::initializer_list<int> values) {
+std::string StreamBytes(std::initializer_list<int> values) {
     std::string out;
     for (const int v : values) out.push_back(static_cast<char>(v));
     return out;
@@ -90,8 +90,8 @@ std::string Bytes(std::initializer_list<int> values) {
 
 // A save file holding `text`, put together byte by byte.
 std::string Stream(std::string_view text) {
-    std::string out = Bytes({0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0});
-    out += Bytes({0x06, 0x01, 0, 0, 0});
+    std::string out = StreamBytes({0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0});
+    out += StreamBytes({0x06, 0x01, 0, 0, 0});
     for (std::size_t n = text.size();; n >>= 7) {
         if (n < 0x80) {
             out.push_back(static_cast<char>(n));
@@ -100,7 +100,7 @@ std::string Stream(std::string_view text) {
         out.push_back(static_cast<char>((n & 0x7F) | 0x80));
     }
     out += text;
-    out += Bytes({0x0B});
+    out += StreamBytes({0x0B});
     return out;
 }
 
@@ -199,10 +199,10 @@ TEST_F(IOManagerTest, SaveWritesTheJsonFieldsAsOneStringRecord) {
         std::string prefix;  // JSON text is 64 bytes plus the title
     };
     const std::vector<Case> cases = {
-        {0, Bytes({0x40})},
-        {63, Bytes({0x7F})},
-        {64, Bytes({0x80, 0x01})},
-        {136, Bytes({0xC8, 0x01})},
+        {0, StreamBytes({0x40})},
+        {63, StreamBytes({0x7F})},
+        {64, StreamBytes({0x80, 0x01})},
+        {136, StreamBytes({0xC8, 0x01})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("title of " + std::to_string(c.titleSize) + " bytes");
@@ -214,7 +214,7 @@ TEST_F(IOManagerTest, SaveWritesTheJsonFieldsAsOneStringRecord) {
 
         const std::string json = R"({"count":3,"speed":2.5,"title":")" + title + R"(","items":[1,2,3],"tier":"Gold"})";
         ASSERT_EQ(json.size(), 64 + c.titleSize);
-        std::string expected = Bytes({0x00,                      // stream header
+        std::string expected = StreamBytes({0x00,                      // stream header
                                       0x01, 0x00, 0x00, 0x00,    // root id 1
                                       0xFF, 0xFF, 0xFF, 0xFF,    // header id -1
                                       0x01, 0x00, 0x00, 0x00,    // major version 1
@@ -223,7 +223,7 @@ TEST_F(IOManagerTest, SaveWritesTheJsonFieldsAsOneStringRecord) {
                                       0x01, 0x00, 0x00, 0x00});  // object id 1
         expected += c.prefix;
         expected += json;
-        expected += Bytes({0x0B});  // end
+        expected += StreamBytes({0x0B});  // end
         EXPECT_EQ(ReadFile(saves / "probe.asset"), expected);
     }
 }
@@ -389,7 +389,7 @@ TEST_F(IOManagerTest, ADamagedOrForeignFileChangesNothing) {
         return out;
     };
     const std::string header = valid.substr(0, 17);
-    const std::string record = Bytes({0x06, 0x01, 0, 0, 0});
+    const std::string record = StreamBytes({0x06, 0x01, 0, 0, 0});
     struct Case {
         std::string what;
         std::string bytes;
@@ -398,16 +398,16 @@ TEST_F(IOManagerTest, ADamagedOrForeignFileChangesNothing) {
         {"empty file", ""},
         {"other first record", with(0, 0x01)},
         {"root id 2", with(1, 0x02)},
-        {"header id 0", valid.substr(0, 5) + Bytes({0, 0, 0, 0}) + valid.substr(9)},
+        {"header id 0", valid.substr(0, 5) + StreamBytes({0, 0, 0, 0}) + valid.substr(9)},
         {"major version 2", with(9, 0x02)},
         {"minor version 1", with(13, 0x01)},
         {"other string record type", with(17, 0x07)},
         {"string object id 2", with(18, 0x02)},
         {"other end record", with(valid.size() - 1, 0x0C)},
-        {"prefix longer than 5 bytes", header + record + Bytes({0x80, 0x80, 0x80, 0x80, 0x80, 0x00}) + good + "\x0B"},
-        {"prefix beyond the longest text", header + record + Bytes({0x80, 0x80, 0x80, 0x80, 0x08}) + good + "\x0B"},
-        {"length beyond the data", header + record + Bytes({static_cast<int>(good.size()) + 2}) + good + "\x0B"},
-        {"length short of the text", header + record + Bytes({static_cast<int>(good.size()) - 1}) + good + "\x0B"},
+        {"prefix longer than 5 bytes", header + record + StreamBytes({0x80, 0x80, 0x80, 0x80, 0x80, 0x00}) + good + "\x0B"},
+        {"prefix beyond the longest text", header + record + StreamBytes({0x80, 0x80, 0x80, 0x80, 0x08}) + good + "\x0B"},
+        {"length beyond the data", header + record + StreamBytes({static_cast<int>(good.size()) + 2}) + good + "\x0B"},
+        {"length short of the text", header + record + StreamBytes({static_cast<int>(good.size()) - 1}) + good + "\x0B"},
         {"trailing end record", valid + "\x0B"},
         {"trailing text", valid + "more"},
         {"plain JSON without the stream", good},

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Ui.h"
+
+// A number that pops out, rises and fades away, then removes its object; set
+// up once on a fresh copy of its template.
+class FloatingText : public engine::Component {
+public:
+    // Empty: the first text on this object or under it.
+    engine::Ref<engine::UiText> text;
+
+    float fadeDuration = 1.0f;  // alpha from 1 to 0
+    float riseHeight = 7.0f;    // world units up
+    float riseDuration = 2.0f;
+    float punchFactor = 2.0f;  // the scale punch is this times the given scale
+    float punchDuration = 0.5f;
+    int punchVibrato = 1;
+    float punchElasticity = 1.0f;
+    float lifetime = 2.0f;  // seconds until the object goes
+
+    void SetUp(const std::string& value, engine::Color color, float scale);
+
+private:
+    engine::UiText* FindText();
+};
+ENGINE_COMPONENT(FloatingText, text, fadeDuration, riseHeight, riseDuration, punchFactor, punchDuration, punchVibrato,
+                 punchElasticity, lifetime)
