@@ -8,6 +8,7 @@
 #include "game/actors/ActorsModule.h"
 #include "game/economy/EconomyModule.h"
 #include "game/perks/PerksModule.h"
+#include "game/traps/TrapsModule.h"
 #include "game/ui/UiModule.h"
 
 void RegisterGame() {
@@ -20,6 +21,7 @@ void RegisterGame() {
         RegisterActorsModule();
         RegisterEconomyModule();
         RegisterPerksModule();
+        RegisterTrapsModule();
         RegisterUiModule();
         return true;
     }();

@@ -1,0 +1,228 @@
+// What happens to an enemy: damage, slowing, burning and death.
+
+#include "game/enemies/EnemyAIController.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Easing.h"
+#include "engine/anim/Tween.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Ui.h"
+#include "game/core/RoutineHost.h"
+#include "game/enemies/EnemiesData.h"
+#include "game/enemies/EnemyResourcesManager.h"
+#include "game/flow/DataManager.h"
+#include "game/flow/HapticManager.h"
+#include "game/flow/SoundManager.h"
+
+namespace {
+
+constexpr float kCriticalFactor = 1.5f;
+constexpr float kHitEffectLife = 2.0f;
+constexpr float kHealthTrailTime = 0.3f;
+constexpr float kScreamOnHitChance = 0.2f;
+constexpr float kExplodeOnHitShare = 0.3f;
+constexpr float kExplodeOnHitChance = 0.3f;
+constexpr float kSlowEffectScale = 2.0f;
+constexpr float kBurnCriticalPercent = 1.0f;
+// Removal waits for the death clip at most this long, should the animator never play it.
+constexpr float kLongestDeath = 10.0f;
+
+// Waits `seconds` of game time, then destroys the object if it is still there.
+engine::Routine DestroyLater(engine::Ref<engine::GameObject> object, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (engine::GameObject* o = object.get()) engine::Destroy(*o);
+}
+
+}  // namespace
+
+void EnemyAIController::TakeDamage(float damage, bool isCritical) {
+    if (!(damage > 0.0f) || isDead) return;
+    float d = isCritical ? damage * kCriticalFactor : damage;
+    if (behavior == EnemyBehavior::Brute && armorMultiplier > 0.0f) d /= armorMultiplier;
+    currentHealth -= d;
+
+    ShowDamageNumber(d, isCritical);
+    if (engine::Animator* a = animator.get(); a && hasHitAnimation) a->SetTrigger("Hit");
+    ShowHitEffects();
+    SpawnEffect(HitFX, transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f), kHitEffectLife);
+    UpdateHealthDisplay();
+
+    if (currentHealth <= 0.0f) Die();
+    else HitReaction(d);
+}
+
+void EnemyAIController::HitReaction(float damage) {
+    if (behavior == EnemyBehavior::Screamer && canScream) {
+        if (engine::Random::Value() < kScreamOnHitChance) StartScream();
+    } else if (behavior == EnemyBehavior::Exploding && damage > kExplodeOnHitShare * maxHealth) {
+        if (engine::Random::Value() < kExplodeOnHitChance) StartExplosion();
+    }
+}
+
+void EnemyAIController::UpdateHealthDisplay() {
+    engine::Slider* slider = healthSlider.get();
+    if (!slider) return;
+    slider->SetValueWithoutNotify(currentHealth);
+    engine::UiImage* trail = healthSliderSubstract.get();
+    if (!trail) return;
+    healthTrailTween.Kill();
+    const float share = maxHealth > 0.0f ? currentHealth / maxHealth : 0.0f;
+    healthTrailTween = engine::Tweens::Bound(
+                           *trail, [](const engine::UiImage& i) { return engine::Vec3(i.fillAmount); },
+                           [](engine::UiImage& i, const engine::Vec3& v) { i.fillAmount = v.x; },
+                           engine::Vec3(share), kHealthTrailTime)
+                           .SetEase(engine::Ease::InOutCubic);
+}
+
+void EnemyAIController::ApplySlowEffect(float duration, float slowMultiplier) {
+    if (isSlowEffectActive || isDead || !std::isfinite(duration) || !std::isfinite(slowMultiplier)) return;
+    StopRoutine(slowEffectRoutine);
+    slowEffectRoutine = StartRoutine(SlowEffect(duration, slowMultiplier));
+}
+
+engine::Routine EnemyAIController::SlowEffect(float duration, float slowMultiplier) {
+    isSlowEffectActive = true;
+    speedBeforeSlow = baseSpeed;
+    baseSpeed *= slowMultiplier;
+    if (slowFX) {
+        if (engine::GameObject* effect = engine::Instantiate(slowFX, &transform())) {
+            effect->transform().SetLocalScale(effect->transform().localScale() * kSlowEffectScale);
+            slowEffectObject = effect;
+        }
+    }
+    co_await engine::WaitForSeconds(duration);
+    EndSlowEffect();
+}
+
+void EnemyAIController::EndSlowEffect() {
+    baseSpeed = speedBeforeSlow;
+    isSlowEffectActive = false;
+    if (engine::GameObject* effect = slowEffectObject.get()) engine::Destroy(*effect);
+    slowEffectObject.reset();
+}
+
+void EnemyAIController::ApplyPassiveDamage(float duration, float interval, float amount) {
+    if (isApplyingPassiveDamage || isDead || !std::isfinite(duration) || !(interval > 0.0f)) return;
+    StopRoutine(passiveDamageRoutine);
+    if (engine::GameObject* leftover = currentPassiveDamageEffect.get()) engine::Destroy(*leftover);
+    currentPassiveDamageEffect.reset();
+    passiveDamageRoutine = StartRoutine(PassiveDamage(duration, interval, amount));
+}
+
+engine::Routine EnemyAIController::PassiveDamage(float duration, float interval, float amount) {
+    isApplyingPassiveDamage = true;
+    float elapsed = 0.0f;
+    currentPassiveDamageEffect = SpawnBurningEffect();
+    while (elapsed < duration && !isDead) {
+        TakeDamage(amount, engine::Random::Range(0.0f, 100.0f) < kBurnCriticalPercent);
+        co_await engine::WaitForSeconds(interval);
+        elapsed += interval;
+    }
+    EndPassiveDamage();
+}
+
+void EnemyAIController::EndPassiveDamage() {
+    isApplyingPassiveDamage = false;
+    if (engine::GameObject* effect = currentPassiveDamageEffect.get()) engine::Destroy(*effect);
+    currentPassiveDamageEffect.reset();
+}
+
+void EnemyAIController::Die() {
+    if (isDead) return;
+    isDead = true;
+    if (enemyVariant == EnemyVariant::Zombie_Summoner) RemoveSummonEffects();
+    if (engine::NavMeshAgent* a = agent.get()) a->SetEnabled(false);
+    if (engine::Collider* c = GetComponent<engine::Collider>()) c->SetEnabled(false);
+    OnEnemyDeath.Raise(this);
+    if (EnemiesData* data = DataManager::GetEnemiesData()) data->IncrementKillsByType(enemyVariant, enemyColorType);
+
+    engine::Animator* a = animator.get();
+    const bool animated = a && hasDeathAnimation;
+    if (animated) {
+        PlayDeathFeedback();
+        a->SetTrigger("Death");
+        ShowDeathEffect();
+    }
+    if (DeathFX) {
+        engine::Vec3 at = transform().position();
+        at.y = 0.0f;
+        if (engine::GameObject* effect = engine::Instantiate(DeathFX, at, engine::IdentityQuat())) {
+            effect->transform().SetLocalScale(transform().localScale());
+        }
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::Explosion);
+    if (EnemyResourcesManager* loot = enemyResourcesManager.get()) loot->Death();
+
+    if (animated && !gamePaused) removalRoutine = StartRoutine(RemoveAfterDeathClip());
+    else if (!animated) engine::Destroy(gameObject());
+    // Paused while dying: the resume starts the wait for the clip.
+}
+
+// The death clip is seen to its end before the enemy goes: the animator enters
+// its death state at the end of the frame, and the clip's time runs at the
+// animator's speed, so a pause holds it.
+engine::Routine EnemyAIController::RemoveAfterDeathClip() {
+    float waited = 0.0f;
+    for (;;) {
+        engine::Animator* a = animator.get();
+        if (!a || waited >= kLongestDeath) break;
+        if (a->state() == "Death" && a->CurrentNormalizedTime() >= 1.0f) break;
+        co_await engine::NextFrame{};
+        if (a->speed > 0.0f) waited += engine::Time::Delta();
+    }
+    engine::Destroy(gameObject());
+}
+
+void EnemyAIController::PlayDeathFeedback() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::Explosion);
+    HapticManager::Haptic(HapticPattern::HeavyImpact);
+}
+
+void EnemyAIController::RemoveSummonEffects() {
+    if (engine::GameObject* effect = mainSummonVFX.get()) engine::Destroy(*effect);
+    mainSummonVFX.reset();
+    for (const engine::Ref<engine::GameObject>& instance : activeSummonVFXList) {
+        if (engine::GameObject* effect = instance.get()) engine::Destroy(*effect);
+    }
+    activeSummonVFXList.clear();
+}
+
+void EnemyAIController::SpawnEffect(const engine::TemplateRef& effect, const engine::Vec3& position, float lifetime,
+                                    float scale) {
+    if (!effect) return;
+    engine::GameObject* made = engine::Instantiate(effect, position, engine::IdentityQuat());
+    if (!made) return;
+    if (scale != 1.0f) made->transform().SetLocalScale(made->transform().localScale() * scale);
+    // Timed on the shared host, so the effect goes even when the enemy has gone first.
+    if (TolvarLibrary::Core::RoutineHost* host = TolvarLibrary::Core::RoutineHost::Instance()) {
+        host->StartRoutine(DestroyLater(engine::Ref<engine::GameObject>(made), lifetime));
+    }
+}
+
+void EnemyAIController::ShowDamageNumber(float damage, bool isCritical) {
+    (void)damage;
+    (void)isCritical;
+    // FloatingText from the player at position + Random::InsideUnitSphere() * 2: SetUp("- " + UITools::ConvertDecimalValue(damage), critical ? red : white, critical ? 1 : 0.5).
+}
+
+void EnemyAIController::ShowHitEffects() {
+    // EnemyPropertySetter: ActivateDamageEffect(white, 0.4f, 0.65f), then ActivateDeformationEffect({}, {}, 0.5f).
+}
+
+void EnemyAIController::ShowDeathEffect() {
+    // EnemyPropertySetter: ActivateDeathEffect() with its configured colour and duration.
+}
+
+engine::GameObject* EnemyAIController::SpawnBurningEffect() {
+    // The equipped weapon's passiveDamageFX (WeaponsManager), as a child scaled by 4 with every particle system playing.
+    return nullptr;
+}

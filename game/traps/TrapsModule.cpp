@@ -1,0 +1,8 @@
+#include "game/traps/TrapsModule.h"
+
+#include "engine/scene/ReflectFields.h"
+#include "game/traps/TrapHealth.h"
+
+void RegisterTrapsModule() {
+    engine::RegisterTypes<TrapHealth>();
+}
