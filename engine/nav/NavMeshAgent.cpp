@@ -56,4 +56,13 @@ void NavMeshAgent::OnDisable() {
     if (NavigationSystem* nav = System()) nav->Leave(*this);
 }
 
+const char* NavMeshAgent::stateName() const {
+    if (!isOnNavMesh()) return "off mesh";
+    if (isStopped()) return "stopped";
+    if (pathPending()) return "pending";
+    if (hasPath()) return "moving";
+    if (arrived()) return "arrived";
+    return "idle";
+}
+
 }  // namespace engine

@@ -62,6 +62,8 @@ public:
 
     // In the crowd: active, enabled and placed on a built mesh.
     bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+    // "off mesh", "stopped", "pending", "moving", "arrived" or "idle", as state dumps show it.
+    const char* stateName() const;
 
 protected:
     void OnEnable() override;

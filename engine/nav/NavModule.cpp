@@ -18,15 +18,6 @@ namespace {
 
 Json VectorJson(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 
-const char* StateOf(const NavMeshAgent& agent) {
-    if (!agent.isOnNavMesh()) return "off mesh";
-    if (agent.isStopped()) return "stopped";
-    if (agent.pathPending()) return "pending";
-    if (agent.hasPath()) return "moving";
-    if (agent.arrived()) return "arrived";
-    return "idle";
-}
-
 Json DumpNavigation() {
     Engine* engine = Engine::CurrentOrNull();
     NavigationSystem* nav = engine ? engine->Find<NavigationSystem>() : nullptr;
@@ -43,7 +34,7 @@ Json DumpNavigation() {
             entry["object"] = agent->gameObject().name();
             entry["position"] = VectorJson(agent->transform().position());
             entry["destination"] = VectorJson(agent->destination());
-            entry["state"] = StateOf(*agent);
+            entry["state"] = agent->stateName();
             agents.push_back(std::move(entry));
         }
     }
