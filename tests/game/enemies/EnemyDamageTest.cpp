@@ -127,8 +127,10 @@ TEST_F(EnemyDamage, BurningTicksAtOnceThenEachIntervalAndIgnoresASecondFire) {
     EXPECT_TRUE(e.isApplyingPassiveDamage);
     EXPECT_NEAR(full - e.currentHealth, 5.0f, 2.6f) << "the first tick at once (critical at 1%)";
     const float afterFirst = e.currentHealth;
-    e.ApplyPassiveDamage(3.0f, 0.1f, 50.0f);
+    const engine::Ref<EnemyAIController> alive(e);
+    e.ApplyPassiveDamage(3.0f, 0.1f, 1.0f);
     engine_->RunSeconds(0.5);
+    ASSERT_TRUE(alive);
     EXPECT_FLOAT_EQ(e.currentHealth, afterFirst) << "the second fire is ignored";
     engine_->RunSeconds(0.55);
     EXPECT_LT(e.currentHealth, afterFirst) << "second tick at 1 s";

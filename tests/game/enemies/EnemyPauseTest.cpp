@@ -106,9 +106,13 @@ TEST_F(EnemyPause, AnEnemyDyingWhenThePauseComesIsRemovedAfterTheResumeOnceItsCl
     const engine::Ref<engine::GameObject> object(e.gameObject());
     e.Die();
     engine_->RunSeconds(0.5);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(e.GetAnimator()->state(), "Death");
+    EXPECT_NEAR(e.GetAnimator()->CurrentNormalizedTime(), 0.5f, 0.05f);
     Pause();
     engine_->RunSeconds(2.0);
     EXPECT_TRUE(object) << "the clip is held, and so is the removal";
+    EXPECT_NEAR(e.GetAnimator()->CurrentNormalizedTime(), 0.5f, 0.05f);
     Resume();
     EXPECT_FALSE(e.GetAgent()->enabled()) << "a dead enemy's agent stays off";
     engine_->RunSeconds(0.7);
