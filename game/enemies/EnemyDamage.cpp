@@ -16,7 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
-#include "game/core/RoutineHost.h"
+#include "game/core/DelayedDestroy.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyResourcesManager.h"
 #include "game/flow/DataManager.h"
@@ -35,12 +35,6 @@ constexpr float kSlowEffectScale = 2.0f;
 constexpr float kBurnCriticalPercent = 1.0f;
 // Removal waits for the death clip at most this long, should the animator never play it.
 constexpr float kLongestDeath = 10.0f;
-
-// Waits `seconds` of game time, then destroys the object if it is still there.
-engine::Routine DestroyLater(engine::Ref<engine::GameObject> object, float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    if (engine::GameObject* o = object.get()) engine::Destroy(*o);
-}
 
 }  // namespace
 
@@ -202,10 +196,7 @@ void EnemyAIController::SpawnEffect(const engine::TemplateRef& effect, const eng
     engine::GameObject* made = engine::Instantiate(effect, position, engine::IdentityQuat());
     if (!made) return;
     if (scale != 1.0f) made->transform().SetLocalScale(made->transform().localScale() * scale);
-    // Timed on the shared host, so the effect goes even when the enemy has gone first.
-    if (TolvarLibrary::Core::RoutineHost* host = TolvarLibrary::Core::RoutineHost::Instance()) {
-        host->StartRoutine(DestroyLater(engine::Ref<engine::GameObject>(made), lifetime));
-    }
+    DestroyAfter(*made, lifetime);
 }
 
 void EnemyAIController::ShowDamageNumber(float damage, bool isCritical) {

@@ -6,25 +6,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
-#include "game/core/RoutineHost.h"
+#include "game/core/DelayedDestroy.h"
 
 namespace {
 
 constexpr float kDamageEffectLife = 2.0f;
 constexpr float kDestroyEffectLife = 3.0f;
 
-engine::Routine DestroyTrapEffectLater(engine::Ref<engine::GameObject> effect, float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    if (engine::GameObject* e = effect.get()) engine::Destroy(*e);
-}
-
 void SpawnTrapEffect(const engine::TemplateRef& effect, const engine::Transform& at, float lifetime) {
     if (!effect) return;
     engine::GameObject* made = engine::Instantiate(effect, at.position(), engine::IdentityQuat());
     if (!made) return;
-    if (TolvarLibrary::Core::RoutineHost* host = TolvarLibrary::Core::RoutineHost::Instance()) {
-        host->StartRoutine(DestroyTrapEffectLater(engine::Ref<engine::GameObject>(made), lifetime));
-    }
+    DestroyAfter(*made, lifetime);
 }
 
 }  // namespace

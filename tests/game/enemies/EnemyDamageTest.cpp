@@ -96,6 +96,24 @@ TEST_F(EnemyDamage, WithADeathAnimationTheEnemyGoesOnlyOnceItsDeathClipHasPlayed
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(EnemyDamage, AHitShowsItsEffectAboveTheEnemyForTwoSeconds) {
+    EnemyAIController& e = Make(EnemyVariant::Zombie_Melee, EnemyType::Normal, eDifficulty::Easy,
+                                engine::Vec3(2.0f, 0.0f, 0.0f));
+    e.HitFX = effect;
+    engine_->Step();
+    e.TakeDamage(0.0f, false);
+    EXPECT_EQ(engine_->scene().Find("Effect"), nullptr) << "no blow, no effect";
+    e.TakeDamage(5.0f, false);
+    engine::GameObject* shown = engine_->scene().Find("Effect");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->transform().position(), engine::Vec3(2.0f, 1.0f, 0.0f));
+    const engine::Ref<engine::GameObject> hit(shown);
+    engine_->RunSeconds(1.9);
+    EXPECT_TRUE(hit);
+    engine_->RunSeconds(0.2);
+    EXPECT_FALSE(hit);
+}
+
 TEST_F(EnemyDamage, ASecondSlowWhileSlowedIsIgnoredAndTheSpeedComesBackAfterTheFirst) {
     EnemyAIController& e = Make(EnemyVariant::Zombie_Melee);
     e.slowFX = effect;
