@@ -154,7 +154,7 @@ void EnemyAIController::RunBehaviourHandler() {
         case EnemyBehavior::Screamer: HandleScreaming(); break;
         case EnemyBehavior::Brute: HandleBrute(); break;
         case EnemyBehavior::AcidSpitter: HandleAcidSpitter(); break;
-        case EnemyBehavior::Boss: break;  // a boss acts through the behaviour its catalogue entry gives it
+        case EnemyBehavior::Boss: break;  // its phase handlers come with the attacks
     }
 }
 
