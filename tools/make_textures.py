@@ -103,9 +103,44 @@ def room_badges(folder):
         write_png(os.path.join(folder, "room_" + name + ".png"), size, size, pixel)
 
 
+# Zombie skins: mottled flesh in a light tone per variant, so that the colour
+# variants' tints show through; the numbered variants get a patch pattern.
+ENEMY_SKINS = {
+    "zombie_basic": (176, 196, 150), "zombie_melee": (170, 186, 140), "zombie_runner": (188, 200, 160),
+    "zombie_shooter": (160, 182, 150), "zombie_thrower": (182, 176, 140), "zombie_explode": (200, 170, 140),
+    "zombie_summoner": (170, 160, 186), "zombie_leaper": (190, 186, 150), "zombie_screamer": (186, 170, 160),
+    "zombie_brute": (160, 170, 130), "zombie_acid": (170, 200, 130), "boss": (150, 130, 130),
+}
+# The catalogue's numbered variants, with the seed of their patches.
+ENEMY_PATTERNS = {
+    "zombie_basic": {"type2": 3, "type3": 5}, "zombie_melee": {"type2": 3}, "zombie_runner": {"type2": 3},
+    "zombie_shooter": {"type2": 3}, "zombie_thrower": {"type3": 5}, "zombie_leaper": {"type4": 7},
+    "zombie_screamer": {"type2": 3},
+}
+
+
+def enemy_skins(folder):
+    os.makedirs(folder, exist_ok=True)
+    size = 64
+    for index, (name, tone) in enumerate(sorted(ENEMY_SKINS.items())):
+        for suffix, seed in [("", 0)] + list(ENEMY_PATTERNS.get(name, {}).items()):
+            mottle = value_noise(101 + index * 13 + seed, size, 6)
+            rot = value_noise(203 + index * 17 + seed, size, 12)
+            def pixel(x, y, mottle=mottle, rot=rot, patches=seed):
+                shade = 0.82 + 0.26 * mottle(x, y)
+                if rot(x, y) > 0.72:
+                    shade *= 0.7
+                if patches and (x // 8 + y // 8 * patches) % 5 == 0:
+                    shade *= 0.85
+                return [min(255, int(c * shade)) for c in tone] + [255]
+            file = name + ("_" + suffix if suffix else "") + ".png"
+            write_png(os.path.join(folder, file), size, size, pixel)
+
+
 if __name__ == "__main__":
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(root, "textures")
     os.makedirs(folder, exist_ok=True)
     ground(folder)
     room_badges(os.path.join(folder, "ui"))
+    enemy_skins(os.path.join(folder, "enemies"))

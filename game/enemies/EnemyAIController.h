@@ -17,6 +17,7 @@
 #include "engine/ui/Ui.h"
 #include "game/enemies/EnemyBehavior.h"
 #include "game/enemies/EnemyColorType.h"
+#include "game/enemies/EnemyPropertySetter.h"
 #include "game/enemies/EnemyResourcesManager.h"
 #include "game/enemies/EnemyType.h"
 #include "game/enemies/EnemyVariant.h"
@@ -93,6 +94,8 @@ public:
     engine::TemplateRef DeathFX;
     engine::TemplateRef HitFX;
     engine::TemplateRef slowFX;
+    // The floating damage number (a world-space text with a FloatingText).
+    engine::TemplateRef FloatingText;
 
     // ---- display
     engine::Ref<engine::GameObject> _canvas;  // its canvas group carries the detection alert
@@ -270,6 +273,7 @@ private:
     engine::Ref<engine::GameObject> targetTrap;
     engine::Ref<EnemyResourcesManager> enemyResourcesManager;
     engine::Ref<engine::Animator> animator;
+    engine::Ref<EnemyPropertySetter> propertySetter;
     engine::Ref<engine::GameObject> enemyObject;
     engine::Ref<engine::CanvasGroup> targetedCanvasGroup;
     engine::Ref<engine::CanvasGroup> detectedCanvasGroup;
@@ -298,6 +302,6 @@ ENGINE_COMPONENT(EnemyAIController, enemyType, behavior, enemyVariant, enemyColo
                  maxSummonCount, summonCooldown, summonVFX, screamRadius, trapDisableDuration, screamFX, leapDistance,
                  leapCooldown, leapHeight, acidDuration, acidDamagePerSecond, acidPoolTemplate, armorMultiplier,
                  knockbackForce, hasPhases, phaseCount, phaseHealthThresholds, phaseTransitionFX, DeathFX, HitFX,
-                 slowFX, _canvas, _detectedImage, _targetedImage, healthSlider, healthSliderSubstract,
+                 slowFX, FloatingText, _canvas, _detectedImage, _targetedImage, healthSlider, healthSliderSubstract,
                  healthSliderBackground, eliteHealthColor, bossHealthColor, hasDeathAnimation, hasHitAnimation,
                  hasSpecialAnimation, minAnimationSpeed)

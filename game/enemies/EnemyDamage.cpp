@@ -19,6 +19,8 @@
 #include "game/core/DelayedDestroy.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyResourcesManager.h"
+#include "game/economy/UITools.h"
+#include "game/ui/FloatingText.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/HapticManager.h"
 #include "game/flow/SoundManager.h"
@@ -33,6 +35,10 @@ constexpr float kExplodeOnHitShare = 0.3f;
 constexpr float kExplodeOnHitChance = 0.3f;
 constexpr float kSlowEffectScale = 2.0f;
 constexpr float kBurnCriticalPercent = 1.0f;
+constexpr float kDamageNumberSpread = 2.0f;
+constexpr float kHitFlashDuration = 0.4f;
+constexpr float kHitFlashIntensity = 0.65f;
+constexpr float kHitSquashDuration = 0.5f;
 // Removal waits for the death clip at most this long, should the animator never play it.
 constexpr float kLongestDeath = 10.0f;
 
@@ -200,17 +206,24 @@ void EnemyAIController::SpawnEffect(const engine::TemplateRef& effect, const eng
 }
 
 void EnemyAIController::ShowDamageNumber(float damage, bool isCritical) {
-    (void)damage;
-    (void)isCritical;
-    // FloatingText from the player at position + Random::InsideUnitSphere() * 2: SetUp("- " + UITools::ConvertDecimalValue(damage), critical ? red : white, critical ? 1 : 0.5).
+    if (!FloatingText) return;
+    const engine::Vec3 at = transform().position() + engine::Random::InsideUnitSphere() * kDamageNumberSpread;
+    engine::GameObject* made = engine::Instantiate(FloatingText, at, engine::IdentityQuat());
+    ::FloatingText* number = made ? made->GetComponent<::FloatingText>() : nullptr;
+    if (!number) return;
+    const engine::Color color = isCritical ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    number->SetUp("- " + UITools::ConvertDecimalValue(damage), color, isCritical ? 1.0f : 0.5f);
 }
 
 void EnemyAIController::ShowHitEffects() {
-    // EnemyPropertySetter: ActivateDamageEffect(white, 0.4f, 0.65f), then ActivateDeformationEffect({}, {}, 0.5f).
+    EnemyPropertySetter* setter = propertySetter.get();
+    if (!setter) return;
+    setter->ActivateDamageEffect(engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, kHitFlashDuration, kHitFlashIntensity);
+    setter->ActivateDeformationEffect(std::nullopt, std::nullopt, kHitSquashDuration);
 }
 
 void EnemyAIController::ShowDeathEffect() {
-    // EnemyPropertySetter: ActivateDeathEffect() with its configured colour and duration.
+    if (EnemyPropertySetter* setter = propertySetter.get()) setter->ActivateDeathEffect();
 }
 
 engine::GameObject* EnemyAIController::SpawnBurningEffect() {

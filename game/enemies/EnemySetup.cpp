@@ -54,9 +54,23 @@ void EnemyAIController::Initialize() {
     SetUpShape();
 }
 
+// The model's property setter gives it its colour variant. A model without one
+// gets one that colours its first two parts and drives its animator.
 void EnemyAIController::SetUpLook(const EnemyDefinition& definition) {
-    (void)definition;
-    // EnemyPropertySetter (added to the model when missing): SetEnemiesProperties(type, behavior, variant, colour), SetData(definition); animator = its GetAnimator().
+    engine::GameObject* model = enemyObject.get();
+    if (!model) return;
+    EnemyPropertySetter* setter = model->GetComponent<EnemyPropertySetter>();
+    if (!setter) {
+        setter = &model->AddComponent<EnemyPropertySetter>();
+        const std::vector<engine::MeshRenderer*> parts = model->GetComponentsInChildren<engine::MeshRenderer>(true);
+        if (!parts.empty()) setter->mesh = parts[0];
+        if (parts.size() > 1) setter->meshBase = parts[1];
+        if (engine::Animator* found = model->GetComponentInChildren<engine::Animator>(true)) setter->animator = found;
+    }
+    propertySetter = setter;
+    setter->SetEnemiesProperties(enemyType, behavior, enemyVariant, enemyColorType);
+    setter->SetData(definition);
+    if (engine::Animator* own = setter->GetAnimator()) animator = own;
 }
 
 void EnemyAIController::CopyBehaviour(const EnemyProperties& p) {
