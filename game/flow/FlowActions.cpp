@@ -2,6 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/RoomManager.h"
 
 namespace FlowActions {
 
@@ -34,8 +35,16 @@ void Go() {
     if (level->ProgressToNext()) game->SetGameState(GameStates::Transitioning);
 }
 
+// Until the weapons can clear a room, this completes it; without a room
+// runtime it goes straight back to the paths.
 void EndRoom() {
-    if (GameManager* game = GameIn(GameStates::Playing)) game->SetGameState(GameStates::PathSelection);
+    GameManager* game = GameIn(GameStates::Playing);
+    if (!game) return;
+    if (!RoomManager::IsInstanceNull()) {
+        RoomManager::Instance()->DebugCompleteRoom();
+        return;
+    }
+    game->SetGameState(GameStates::PathSelection);
 }
 
 void Retry() {
