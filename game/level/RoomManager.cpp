@@ -148,6 +148,9 @@ void RoomManager::MakeChoiceButtons(const engine::Ref<engine::GameObject>& paren
 }
 
 void RoomManager::ResetRoom() {
+    // A reset that comes before the completed room has handed back (a short
+    // transition returns to the paths first) hands back now.
+    if (completionPending_) FinishCompletion();
     roomCompleted = false;
     roomInProgress = false;
     hasSelectedChoice = false;
@@ -342,6 +345,7 @@ void RoomManager::CompleteRoom() {
         source->PlayOneShot(roomCompleteSound);
     OnRoomCompleted.Raise(room);
     StopRoomRoutine();
+    completionPending_ = true;
     roomRoutine_ = StartRoutine(FinishRoom());
     TransitionScreen::OnHoldDurationComplete -= engine::Bind(this, &RoomManager::HandleCompletionHold);
     TransitionScreen::OnHoldDurationComplete += engine::Bind(this, &RoomManager::HandleCompletionHold);
@@ -350,6 +354,11 @@ void RoomManager::CompleteRoom() {
 
 engine::Routine RoomManager::FinishRoom() {
     co_await engine::WaitForSeconds(kCompletionDelay);
+    FinishCompletion();
+}
+
+void RoomManager::FinishCompletion() {
+    completionPending_ = false;
     SetRoomActive(false);
     if (!LevelManager::IsInstanceNull()) LevelManager::Instance()->CompleteCurrentRoom();
 }

@@ -127,6 +127,7 @@ private:
     engine::Routine SpawnWave(const WaveData& wave);
     engine::Routine WaitForWaveCleared();
     engine::Routine FinishRoom();
+    void FinishCompletion();
 
 public:
     // Room status.
@@ -150,6 +151,7 @@ private:
     std::vector<engine::Ref<EnemyAIController>> enemies_;
     engine::RoutineHandle roomRoutine_;
     engine::RoutineHandle startRoutine_;
+    bool completionPending_ = false;  // completed, the arena not yet handed back
 };
 ENGINE_COMPONENT(RoomManager, enemyTemplate, enemySpawnParent, enemySpawnPoints, repairStationUI, repairButton,
                  perkSelectionUI, perkButtonParent, perkButtonTemplate, weaponSelectionUI, weaponButtonParent,

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
@@ -201,6 +203,52 @@ TEST_F(ScriptedRun, Level1sNavigationMeshIsBuiltAndTheDebugViewSwitchesWithItsKe
     const Json lit = Json::parse(ReadFile(dump));
     EXPECT_EQ(lit["debugView"]["on"], true);
     EXPECT_GT(lit["debugView"]["lines"], 20) << "the mesh's edges, while the arena is hidden";
+}
+
+// The state dumps a script wrote to the standard output, in order: each an
+// indented object whose closing brace stands alone on its line.
+std::vector<Json> DumpsIn(const std::string& out) {
+    std::vector<Json> dumps;
+    std::istringstream in(out);
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        text += line + "\n";
+        if (line == "}") {
+            dumps.push_back(Json::parse(text));
+            text.clear();
+        }
+    }
+    return dumps;
+}
+
+// How far a point on the ground is from the arena's train (its cars' box).
+float FromTheTrain(const Json& position) {
+    const float x = position[0], z = position[2];
+    const float dx = std::max({-10.3f - x, 0.0f, x + 7.7f});
+    const float dz = std::max({-16.1f - z, 0.0f, z - 6.2f});
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+TEST_F(ScriptedRun, TheFirstCombatRoomsZombiesComeForTheTrainAndTheRoomIsWon) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/FightFirstRoom.jsonl";
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<Json> dumps = DumpsIn(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    int closer = 0, seen = 0;
+    for (const Json& later : dumps[1]["enemies"]) {
+        for (const Json& first : dumps[0]["enemies"]) {
+            if (first["object"] != later["object"]) continue;
+            ++seen;
+            EXPECT_EQ(first["variant"], "Zombie_Melee");
+            EXPECT_EQ(first["health"], 100.0);
+            if (FromTheTrain(later["position"]) < FromTheTrain(first["position"]) - 2.0f) ++closer;
+        }
+    }
+    EXPECT_GE(seen, 2) << "the first wave's zombies, two seconds apart";
+    EXPECT_EQ(closer, seen) << "each of them two metres or more nearer the train";
+    EXPECT_NE(ReadFile(dir / "data" / "analytics.jsonl").find("Starting room L1_N1_P1_R1(Broken Fence)"),
+              std::string::npos);
 }
 
 TEST_F(ScriptedRun, TheDesktopKeysStartTheRunChooseAPathAndStepOn) {

@@ -175,6 +175,17 @@ TEST_F(RoomRun, ARoomOnlyStartsWhenTheGamePlaysAndTheTransitionIsOver) {
     EXPECT_FALSE(manager->IsRoomActive());
 }
 
+TEST_F(RoomRun, AShortTransitionBackToThePathsStillHandsTheRoomBack) {
+    Enter(Room("Combat"));
+    ASSERT_TRUE(manager->IsRoomCompleted());
+    engine_->RunSeconds(0.5);
+    TransitionScreen::OnHoldDurationComplete.Raise();  // before the 1.5 s hand-back
+    EXPECT_EQ(game->GameState(), GameStates::PathSelection);
+    EXPECT_FALSE(manager->IsRoomActive()) << "the arena is handed back with the reset";
+    engine_->RunSeconds(2.0);
+    EXPECT_FALSE(manager->IsRoomActive());
+}
+
 TEST_F(RoomRun, ARoomWithoutWavesCompletesAsItStarts) {
     Enter(Room("Combat"));
     EXPECT_TRUE(manager->IsRoomCompleted());
