@@ -91,7 +91,7 @@ TEST_F(Screenshot, TheArenaHoldsTheTrainAndTheDebugViewOutlinesItAndTheNavigatio
     ASSERT_TRUE(plain.Load(plainFile));
     ASSERT_TRUE(view.Load(viewFile));
     // The train stands on the left of the arena.
-    EXPECT_GT(plain.Share(0.0, 0.45, 0.12, 0.8, TrainRed), 0.3) << "the train on the left";
+    EXPECT_GT(plain.Share(0.12, 0.45, 0.28, 0.6, TrainRed), 0.3) << "the locomotive on the left";
     EXPECT_EQ(plain.Share(0.0, 0.2, 0.5, 0.95, meshWall), 0.0);
     EXPECT_EQ(plain.Share(0.0, 0.2, 0.5, 0.95, colliderGreen), 0.0);
     EXPECT_GT(view.Share(0.0, 0.2, 0.5, 0.95, meshWall), 0.001) << "the mesh's walls around the train";
