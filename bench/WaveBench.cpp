@@ -6,7 +6,15 @@
 #include <vector>
 
 #include "bench/BareWave.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/enemies/EnemyAIController.h"
+#include "game/flow/GameManager.h"
 
 namespace {
 
@@ -44,5 +52,43 @@ void BM_BareWave(benchmark::State& state) {
     state.counters["near_train"] = wave.agentsNearTrain();
 }
 BENCHMARK(BM_BareWave)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The game scene in a fight: the arena shown, and that many melee zombies
+// from the enemy shell at the spawn points, chasing the train and the player.
+// Each iteration is one whole game frame.
+void BM_GameWave(benchmark::State& state) {
+    engine::EngineOptions options;
+    options.assetsRoot = RAILGUARD_SOURCE_ASSETS;
+    engine::Engine engine(std::move(options));
+    engine::Content& content = *engine.Find<engine::Content>();
+    if (!content.LoadSceneNow(content.SceneIndex("Game"))) {
+        state.SkipWithError("the game scene did not load");
+        return;
+    }
+    engine.Step();
+    GameManager* game = GameManager::Instance();
+    if (!game) {
+        state.SkipWithError("the game scene has no game manager");
+        return;
+    }
+    game->SetGameState(GameStates::Playing);
+    const engine::TemplateRef shell = content.LoadTemplate("templates/enemies/EnemyShell.json");
+    const bench::BareWave::Scene arena = WaveArena(int(state.range(0)));
+    for (const Vec3& at : arena.starts) {
+        engine::GameObject* made = engine::Instantiate(shell, at, engine::IdentityQuat());
+        if (EnemyAIController* enemy = made ? made->GetComponent<EnemyAIController>() : nullptr)
+            enemy->enemyVariant = EnemyVariant::Zombie_Melee;
+    }
+    for (int i = 0; i < 60; ++i) engine.Step();  // under way
+    for (auto _ : state) engine.Step();
+    state.counters["enemies"] = double(engine.scene().FindAll<EnemyAIController>().size());
+    int moving = 0;
+    for (const engine::Ref<engine::NavMeshAgent>& agent : engine.Get<engine::NavigationSystem>().agents()) {
+        if (const engine::NavMeshAgent* a = agent.get(); a && a->hasPath()) ++moving;
+    }
+    state.counters["in_crowd"] = engine.Get<engine::NavigationSystem>().crowdCount();
+    state.counters["with_path"] = moving;
+}
+BENCHMARK(BM_GameWave)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
