@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/GameScene.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Content.h"
@@ -40,19 +41,15 @@ void SpawnLevel2(benchmark::State& state) {
 }
 BENCHMARK(SpawnLevel2)->Unit(benchmark::kMillisecond);
 
-// The game scene's navigation mesh, as its level spawns: Level1's ground
-// with the train's cars cut out.
+// The game scene's navigation mesh, as its level spawns: the arena's floor
+// with the train cut out.
 void BuildGameSceneNavigation(benchmark::State& state) {
-    engine::EngineOptions options;
-    options.assetsRoot = RAILGUARD_SOURCE_ASSETS;
-    engine::Engine engine(std::move(options));
-    engine::Content& content = *engine.Find<engine::Content>();
-    if (!content.LoadSceneNow(content.SceneIndex("Game"))) {
+    const std::unique_ptr<engine::Engine> engine = bench::GameSceneEngine();
+    if (!engine) {
         state.SkipWithError("the game scene did not load");
         return;
     }
-    engine.Step();
-    engine::NavMeshSurface* surface = engine.scene().FindFirst<engine::NavMeshSurface>();
+    engine::NavMeshSurface* surface = engine->scene().FindFirst<engine::NavMeshSurface>();
     if (!surface) {
         state.SkipWithError("the game scene has no navigation surface");
         return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BareWave.h"
+#include "bench/GameScene.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Content.h"
@@ -57,15 +58,13 @@ BENCHMARK(BM_BareWave)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 // from the enemy shell at the spawn points, chasing the train and the player.
 // Each iteration is one whole game frame.
 void BM_GameWave(benchmark::State& state) {
-    engine::EngineOptions options;
-    options.assetsRoot = RAILGUARD_SOURCE_ASSETS;
-    engine::Engine engine(std::move(options));
-    engine::Content& content = *engine.Find<engine::Content>();
-    if (!content.LoadSceneNow(content.SceneIndex("Game"))) {
+    const std::unique_ptr<engine::Engine> loaded = bench::GameSceneEngine();
+    if (!loaded) {
         state.SkipWithError("the game scene did not load");
         return;
     }
-    engine.Step();
+    engine::Engine& engine = *loaded;
+    engine::Content& content = *engine.Find<engine::Content>();
     GameManager* game = GameManager::Instance();
     if (!game) {
         state.SkipWithError("the game scene has no game manager");
