@@ -138,7 +138,7 @@ void RoomManager::MakeChoiceButtons(const engine::Ref<engine::GameObject>& paren
     for (engine::Transform* child : old) engine::Destroy(child->gameObject());
     for (int i = 0; i < count; ++i) {
         engine::GameObject* made = engine::Instantiate(tmpl, &holder->transform());
-        engine::Button* button = made ? made->GetComponentInChildren<engine::Button>() : nullptr;
+        engine::Button* button = made ? made->GetComponentInChildren<engine::Button>(true) : nullptr;
         if (!button) continue;
         const engine::Ref<RoomManager> self(*this);
         button->onClick += [self, chosen, i] {

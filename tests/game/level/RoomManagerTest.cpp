@@ -207,6 +207,25 @@ TEST_F(RoomRun, ARepairRoomCompletesOnceWhateverIsPressed) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(RoomRun, ALuckyRoomsButtonsMadeOnAHiddenScreenStillChooseOnce) {
+    engine::GameObject& screen = engine_->scene().CreateObject("Playing Screen");
+    engine::GameObject& perks = engine_->scene().CreateObject("Perks", &screen.transform());
+    engine::GameObject& holder = engine_->scene().CreateObject("Buttons", &perks.transform());
+    screen.SetActive(false);  // the room is set up while the travel's screen still shows
+    manager->perkSelectionUI = &perks;
+    manager->perkButtonParent = &holder;
+    manager->perkButtonTemplate = content->LoadTemplate("templates/Choice.json");
+    Enter(Room("Lucky"));
+    screen.SetActive(true);
+    ASSERT_EQ(holder.transform().children().size(), 3u);
+    engine::Button* second = holder.transform().children()[1]->gameObject().GetComponent<engine::Button>();
+    ASSERT_NE(second, nullptr);
+    second->onClick.Raise();
+    EXPECT_TRUE(manager->IsRoomCompleted());
+    holder.transform().children()[0]->gameObject().GetComponent<engine::Button>()->onClick.Raise();
+    EXPECT_EQ(log.size(), 1u) << "one choice";
+}
+
 TEST_F(RoomRun, AMysteryRoomPlaysAsADrawnTypeAndKeepsItsOwn) {
     std::vector<RoomType> drawn;
     for (int visit = 0; visit < 24; ++visit) {
