@@ -90,12 +90,12 @@ TEST_F(Screenshot, TheArenaHoldsTheTrainAndTheDebugViewOutlinesItAndTheNavigatio
     Picture plain, view;
     ASSERT_TRUE(plain.Load(plainFile));
     ASSERT_TRUE(view.Load(viewFile));
-    // The train stands on the left of the arena.
-    EXPECT_GT(plain.Share(0.12, 0.45, 0.28, 0.6, TrainRed), 0.3) << "the locomotive on the left";
-    EXPECT_EQ(plain.Share(0.0, 0.2, 0.5, 0.95, meshWall), 0.0);
-    EXPECT_EQ(plain.Share(0.0, 0.2, 0.5, 0.95, colliderGreen), 0.0);
-    EXPECT_GT(view.Share(0.0, 0.2, 0.5, 0.95, meshWall), 0.001) << "the mesh's walls around the train";
-    EXPECT_GT(view.Share(0.0, 0.2, 0.5, 0.95, colliderGreen), 0.001) << "the train's colliders";
+    // The train runs up the middle of the arena's picture.
+    EXPECT_GT(plain.Share(0.42, 0.38, 0.58, 0.55, TrainRed), 0.3) << "the locomotive in the middle";
+    EXPECT_EQ(plain.Share(0.2, 0.2, 0.8, 0.95, meshWall), 0.0);
+    EXPECT_EQ(plain.Share(0.2, 0.2, 0.8, 0.95, colliderGreen), 0.0);
+    EXPECT_GT(view.Share(0.2, 0.2, 0.8, 0.95, meshWall), 0.001) << "the mesh's walls around the train";
+    EXPECT_GT(view.Share(0.2, 0.2, 0.8, 0.95, colliderGreen), 0.001) << "the train's and the zombies' colliders";
 }
 
 TEST_F(Screenshot, TheLoaderShowsUntilThePublishersServicesAreReady) {
