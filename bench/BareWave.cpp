@@ -125,8 +125,9 @@ void BareWave::Frame(float dt) {
         const Vec3 at = m.crowd->Position(int(i)) + Vec3(0, 0.9f, 0);
         const bool playerNear = m.Ask(at, kPlayerGroup, true, touching) > 0;
         trapsNear_ += int(m.Ask(at, kTrapGroup, false, touching));
-        m.targets[i] = playerNear ? m.player : m.TrainPoint(at);
-        if (glm::distance(m.TrainPoint(at), at) < 2.0f) ++nearTrain_;
+        const Vec3 train = m.TrainPoint(at);
+        m.targets[i] = playerNear ? m.player : train;
+        if (glm::distance(train, at) < 2.0f) ++nearTrain_;
     }
     m.crowd->SetTargets(m.targets);
     m.crowd->Update(dt);

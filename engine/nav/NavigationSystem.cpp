@@ -527,8 +527,10 @@ void NavigationSystem::ReplanBrokenPaths() {
     }
 }
 
+// Recovering places agents again but never adds or removes one, so the list
+// is walked as it is.
 void NavigationSystem::RecoverLostAgents() {
-    for (const Ref<NavMeshAgent>& ref : std::vector<Ref<NavMeshAgent>>(agents_)) {
+    for (const Ref<NavMeshAgent>& ref : agents_) {
         NavMeshAgent* agent = ref.get();
         const dtCrowdAgent* ag = agent ? impl_->AgentOf(*agent) : nullptr;
         if (ag && ag->state == DT_CROWDAGENT_STATE_INVALID) Recover(*agent);

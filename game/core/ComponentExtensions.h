@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 class ComponentExtensions {
@@ -12,4 +13,7 @@ public:
     static engine::RoutineHandle Invoke(engine::Component& component, std::function<void()> action, float seconds);
 
     static engine::Routine ExecuteAfterTime(std::function<void()> action, float delay);
+
+    // Shows or hides the object, when the reference still names one.
+    static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
 };

@@ -42,6 +42,8 @@ public:
 
     // True when no live instance is cached; neither searches nor creates.
     static bool IsInstanceNull() { return !instance; }
+    // The live instance, when there is one; neither searches nor creates.
+    static T* Existing() { return instance.get(); }
 
     bool IsSingletonLogsEnabled() const { return m_IsSingletonLogsEnabled; }
     void SetIsSingletonLogsEnabled(bool value) { m_IsSingletonLogsEnabled = value; }

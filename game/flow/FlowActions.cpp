@@ -15,7 +15,7 @@ GameManager* GameIn(GameStates state) {
     return game->GameState() == state ? game : nullptr;
 }
 
-LevelManager* Level() { return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance(); }
+LevelManager* Level() { return LevelManager::Existing(); }
 
 }  // namespace
 
@@ -40,8 +40,8 @@ void Go() {
 void EndRoom() {
     GameManager* game = GameIn(GameStates::Playing);
     if (!game) return;
-    if (!RoomManager::IsInstanceNull()) {
-        RoomManager::Instance()->DebugCompleteRoom();
+    if (RoomManager* rooms = RoomManager::Existing()) {
+        rooms->DebugCompleteRoom();
         return;
     }
     game->SetGameState(GameStates::PathSelection);

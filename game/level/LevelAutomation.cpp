@@ -37,7 +37,7 @@ Json LevelSection() {
 }
 
 void OnManager(const std::function<void(LevelManager&)>& operation) {
-    if (LevelManager* manager = LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance())
+    if (LevelManager* manager = LevelManager::Existing())
         operation(*manager);
 }
 

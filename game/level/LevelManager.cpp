@@ -236,7 +236,7 @@ bool LevelManager::CanProgressToNext() {
     if (!node) return false;
     if (IsSingleRoomNode(node->nodeType)) return true;
     if (!progress.isAtStartPoint) return true;
-    GameManager* game = GameManager::IsInstanceNull() ? nullptr : GameManager::Instance();
+    GameManager* game = GameManager::Existing();
     if (game && game->GameState() != GameStates::Idle) game->SetGameState(GameStates::PathSelection);
     return HasPathSelected();
 }

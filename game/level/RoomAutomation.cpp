@@ -10,10 +10,8 @@ namespace {
 
 using engine::Json;
 
-RoomManager* Rooms() { return RoomManager::IsInstanceNull() ? nullptr : RoomManager::Instance(); }
-
 Json RoomSection() {
-    const RoomManager* rooms = Rooms();
+    const RoomManager* rooms = RoomManager::Existing();
     if (!rooms) return nullptr;
     const RoomData* room = rooms->GetCurrentRoomData();
     return {{"room", room ? Json(room->roomId) : Json(nullptr)},
@@ -29,7 +27,7 @@ Json RoomSection() {
 }
 
 void OnRooms(void (RoomManager::*operation)()) {
-    if (RoomManager* rooms = Rooms()) (rooms->*operation)();
+    if (RoomManager* rooms = RoomManager::Existing()) (rooms->*operation)();
 }
 
 }  // namespace

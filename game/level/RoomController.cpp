@@ -8,17 +8,6 @@
 #include "game/level/RoomDefinition.h"
 #include "game/level/RoomManager.h"
 
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
-// The scene's room runtime, when it has one.
-RoomManager* Rooms() { return RoomManager::IsInstanceNull() ? nullptr : RoomManager::Instance(); }
-
-}  // namespace
-
 engine::Color RoomController::DifficultyColor(eDifficulty difficulty) {
     switch (difficulty) {
         case eDifficulty::Easy: return {0.0f, 1.0f, 0.0f, 1.0f};
@@ -35,7 +24,7 @@ void RoomController::SetRoomData(RoomData* room) {
     room_ = room;
     if (room) {
         if (room->isCurrentRoom()) {
-            if (RoomManager* rooms = Rooms()) rooms->SetPreviousCurrentRoom(room);
+            if (RoomManager* rooms = RoomManager::Existing()) rooms->SetPreviousCurrentRoom(room);
         }
         room->SetRoomPosition(transform().position());
     }
@@ -51,22 +40,22 @@ void RoomController::SetUpDisplay() {
     const RoomDefinition* definition = DataManager::GetRoomDefinition();
     if (icon && definition) icon->sprite = engine::Sprite(definition->GetRoomIcon(room->roomType).path());
     if (room->IsCombatRoom() && showDifficulty) {
-        SetActive(diffultyPanel, true);
+        ComponentExtensions::SetActive(diffultyPanel, true);
         if (engine::UiText* text = diffultyText.get()) {
             text->text = std::string(engine::EnumName(room->roomDifficulty));
             text->color = DifficultyColor(room->roomDifficulty);
         }
     }
     if (room->isRoomCompleted()) {
-        SetActive(roomUI, false);
-        SetActive(roomObject, false);
+        ComponentExtensions::SetActive(roomUI, false);
+        ComponentExtensions::SetActive(roomObject, false);
         destroyed_ = true;
     }
 }
 
 void RoomController::OnEnable() {
     RoomManager::OnRoomCompleted += engine::Bind(this, &RoomController::HandleRoomCompleted);
-    SetActive(roomExplosionFX, false);
+    ComponentExtensions::SetActive(roomExplosionFX, false);
     if (initialised_) CheckCompletion(false);
 }
 
@@ -89,12 +78,12 @@ void RoomController::ApplyCompletion(bool initialisation) {
     RoomData* room = room_.get();
     if (!room) return;
     const bool completed = room->isRoomCompleted();
-    SetActive(roomUI, !completed);
-    SetActive(roomObject, !completed);
-    if (!completed || initialisation) SetActive(roomExplosionFX, false);
+    ComponentExtensions::SetActive(roomUI, !completed);
+    ComponentExtensions::SetActive(roomObject, !completed);
+    if (!completed || initialisation) ComponentExtensions::SetActive(roomExplosionFX, false);
     if (completed && !initialisation) {
-        SetActive(roomExplosionFX, true);
-        RoomManager* rooms = Rooms();
+        ComponentExtensions::SetActive(roomExplosionFX, true);
+        RoomManager* rooms = RoomManager::Existing();
         if (rooms) rooms->SetPreviousRoomNotCurrent();
         room->setIsCurrentRoom(true);
         if (rooms) rooms->SetPreviousCurrentRoom(room);
@@ -104,8 +93,8 @@ void RoomController::ApplyCompletion(bool initialisation) {
 
 void RoomController::HandleRoomCompleted(RoomData* room) {
     if (!room || room != room_.get() || destroyed_) return;
-    SetActive(roomUI, false);
-    SetActive(roomObject, false);
-    SetActive(roomExplosionFX, true);
+    ComponentExtensions::SetActive(roomUI, false);
+    ComponentExtensions::SetActive(roomObject, false);
+    ComponentExtensions::SetActive(roomExplosionFX, true);
     destroyed_ = true;
 }

@@ -22,10 +22,6 @@
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
 // The types a mystery room may turn out to be.
 constexpr RoomType kMysteryOutcomes[] = {RoomType::Combat, RoomType::Repair, RoomType::Lucky, RoomType::Armory};
 
@@ -68,14 +64,15 @@ void RoomManager::OnDestroy() {
 
 void RoomManager::SetRoomActive(bool active) {
     roomActive = active;
-    for (const auto& object : roomEnvironmentObjects) SetActive(object, active);
+    for (const auto& object : roomEnvironmentObjects) ComponentExtensions::SetActive(object, active);
 }
 
 // ---- set-up --------------------------------------------------------------------
 
 void RoomManager::HandlePlayerReachRoom() {
-    if (LevelManager::IsInstanceNull()) return;
-    if (RoomData* room = LevelManager::Instance()->GetCurrentRoom()) SetupRoom(room);
+    LevelManager* level = LevelManager::Existing();
+    if (!level) return;
+    if (RoomData* room = level->GetCurrentRoom()) SetupRoom(room);
 }
 
 void RoomManager::SetupRoom(RoomData* room) {
@@ -90,7 +87,7 @@ void RoomManager::SetupRoom(RoomData* room) {
 void RoomManager::SetUpByType(RoomType type) {
     SetDisplays(false, false, false);
     for (const RoomObjectByRoomType& pair : roomEnvironmentObjectsByRoomTypes)
-        SetActive(pair.RoomObject, pair.RoomType == type);
+        ComponentExtensions::SetActive(pair.RoomObject, pair.RoomType == type);
     const RoomData* room = currentRoomData.get();
     switch (type) {
         case RoomType::Combat:
@@ -123,9 +120,9 @@ void RoomManager::SetUpByType(RoomType type) {
 }
 
 void RoomManager::SetDisplays(bool repair, bool perks, bool weapons) {
-    SetActive(repairStationUI, repair);
-    SetActive(perkSelectionUI, perks);
-    SetActive(weaponSelectionUI, weapons);
+    ComponentExtensions::SetActive(repairStationUI, repair);
+    ComponentExtensions::SetActive(perkSelectionUI, perks);
+    ComponentExtensions::SetActive(weaponSelectionUI, weapons);
 }
 
 // A fresh set of `count` buttons from the template under the parent; button
@@ -218,7 +215,7 @@ void RoomManager::StartRoom() {
     RoomData* room = currentRoomData.get();
     if (!roomActive || !room || roomInProgress) return;
     roomInProgress = true;
-    SetActive(roomStartEffect, true);
+    ComponentExtensions::SetActive(roomStartEffect, true);
     if (engine::AudioSource* source = roomAudioSource.get(); source && roomStartSound)
         source->PlayOneShot(roomStartSound);
     OnRoomStarted.Raise(room);
@@ -340,7 +337,7 @@ void RoomManager::CompleteRoom() {
     roomCompleted = true;
     roomInProgress = false;
     if (room) room->setIsRoomCompleted(true);
-    SetActive(roomCompleteEffect, true);
+    ComponentExtensions::SetActive(roomCompleteEffect, true);
     if (engine::AudioSource* source = roomAudioSource.get(); source && roomCompleteSound)
         source->PlayOneShot(roomCompleteSound);
     OnRoomCompleted.Raise(room);
@@ -360,7 +357,7 @@ engine::Routine RoomManager::FinishRoom() {
 void RoomManager::FinishCompletion() {
     completionPending_ = false;
     SetRoomActive(false);
-    if (!LevelManager::IsInstanceNull()) LevelManager::Instance()->CompleteCurrentRoom();
+    if (LevelManager* level = LevelManager::Existing()) level->CompleteCurrentRoom();
 }
 
 void RoomManager::HandleCompletionHold() {

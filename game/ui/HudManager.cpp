@@ -22,6 +22,6 @@ HudBase* HudManager::GetHUD(eHud hud) const {
 }
 
 GameStates HudManager::GameState() const {
-    GameManager* game = GameManager::IsInstanceNull() ? nullptr : GameManager::Instance();
+    GameManager* game = GameManager::Existing();
     return game ? game->GameState() : GameStates::Idle;
 }
