@@ -106,6 +106,12 @@ const std::vector<ValueOption>& valueOptions() {
              o.screenshot = std::filesystem::path(std::string(v));
              return {};
          }},
+        {"--plot-curves",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--plot-curves expects a folder";
+             o.plotCurves = std::filesystem::path(std::string(v));
+             return {};
+         }},
         {"--sdk-delay",
          [](std::string_view v, Options& o) -> std::string {
              const auto s = ParseSeconds(v);
@@ -211,6 +217,7 @@ std::string UsageText() {
            "                     (default: $XDG_DATA_HOME/railguard or ~/.local/share/railguard)\n"
            "  --assets DIR       the game's content folder (default: the one installed with the game)\n"
            "  --check-assets     load every scene, template and data asset, report every problem, and exit\n"
+           "  --plot-curves DIR  write a chart of every upgradeable stat (SVG) and an index.html into DIR, and exit\n"
            "  --script FILE      play the commands of FILE (JSON lines, see docs/automation.md), then exit\n"
            "  --dump-state FILE  write the state dump to FILE (- for the standard output) at exit\n"
            "  --sdk-delay S      the publisher's services get ready after S seconds (default 0)\n"

@@ -21,6 +21,7 @@ struct Options {
     std::pair<int, int> windowSize{720, 1280};
     std::optional<std::filesystem::path> screenshot;
     bool checkAssets = false;
+    std::optional<std::filesystem::path> plotCurves;  // folder for the upgrade charts
     std::optional<std::uint64_t> seed;
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;

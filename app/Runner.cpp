@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/PlotCurves.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -167,6 +168,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
 
     if (options.checkAssets) return CheckAssets(contentRoot, out, err);
+    if (options.plotCurves) return PlotCurves(contentRoot, *options.plotCurves, out, err);
 
     // The whole script is checked before the game starts.
     std::optional<Script> script;

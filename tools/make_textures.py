@@ -137,6 +137,47 @@ def enemy_skins(folder):
             write_png(os.path.join(folder, file), size, size, pixel)
 
 
+def resource_icons(folder):
+    """Coins (a gold disc with a rim), gems (a cut blue diamond), experience (a green star)."""
+    os.makedirs(folder, exist_ok=True)
+    size = 64
+    c = (size - 1) / 2
+
+    def coin(x, y):
+        r = math.hypot(x - c, y - c)
+        if r > 29:
+            return [0, 0, 0, 0]
+        rim = r > 24
+        shine = max(0.0, 1 - math.hypot(x - 22, y - 20) / 30)
+        base = (196, 146, 28) if rim else (240, 192, 52)
+        return [min(255, int(v + 60 * shine)) for v in base] + [255]
+
+    def gem(x, y):
+        dx, dy = abs(x - c), y - c
+        if -14 <= dy < -4:
+            inside = dx <= 16 + (dy + 14)  # the crown widens to the girdle
+        elif -4 <= dy <= 26:
+            inside = dx <= 26 * (26 - dy) / 30  # the pavilion narrows to the point
+        else:
+            inside = False
+        if not inside:
+            return [0, 0, 0, 0]
+        facet = 1.15 if (x < c) != (dy < -4) else 0.85
+        return [min(255, int(v * facet)) for v in (70, 150, 235)] + [255]
+
+    def star(x, y):
+        a = math.atan2(y - c, x - c)
+        r = math.hypot(x - c, y - c)
+        edge = 14 + 15 * (0.5 + 0.5 * math.cos(5 * (a + math.pi / 2)))
+        if r > edge:
+            return [0, 0, 0, 0]
+        shade = 0.8 + 0.2 * (1 - r / 30)
+        return [int(v * shade) for v in (90, 220, 110)] + [255]
+
+    for name, pixel in (("coins", coin), ("gems", gem), ("xp", star)):
+        write_png(os.path.join(folder, name + ".png"), size, size, pixel)
+
+
 if __name__ == "__main__":
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(root, "textures")
@@ -144,3 +185,4 @@ if __name__ == "__main__":
     ground(folder)
     room_badges(os.path.join(folder, "ui"))
     enemy_skins(os.path.join(folder, "enemies"))
+    resource_icons(os.path.join(folder, "resources"))

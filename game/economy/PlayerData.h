@@ -1,7 +1,22 @@
 #pragma once
 
-#include "engine/scene/Reflect.h"
+#include <cstdint>
 
-// The player's upgradeable properties; its fields arrive with the subsystem that uses them.
-class PlayerData : public engine::DataAsset {};
-ENGINE_ASSET(PlayerData)
+#include "engine/scene/Reflect.h"
+#include "game/economy/UpgradeContainer.h"
+#include "game/economy/UpgradeDataAsset.h"
+
+enum class PlayerPropertyType : std::int32_t {
+    PlayerHealth = 0,
+    PlayerHealthRegeneration = 1,
+    PlayerShield = 2,
+    PlayerShieldRegeneration = 3,
+    PlayerSpeed = 4,
+    PlayerMaxTargets = 5,
+};
+ENGINE_ENUM(PlayerPropertyType, PlayerHealth, PlayerHealthRegeneration, PlayerShield, PlayerShieldRegeneration,
+            PlayerSpeed, PlayerMaxTargets)
+
+// The player's upgradeable stats.
+class PlayerData : public UpgradeDataAsset, public UpgradeContainer<PlayerData, PlayerPropertyType> {};
+ENGINE_ASSET(PlayerData, propertiesToAdd, properties)
