@@ -17,9 +17,7 @@ struct RoundedDigits {
     std::string integer;
     std::string fraction;
 
-    bool IsZero() const {
-        return integer == "0" && fraction.find_first_not_of('0') == std::string::npos;
-    }
+    bool IsZero() const { return integer == "0" && fraction.find_first_not_of('0') == std::string::npos; }
 };
 
 void Increment(std::string& digits, bool& carry) {
@@ -117,7 +115,8 @@ public:
                 grouped_ = true;
             } else if (c == '\'' || c == '"') {
                 const std::size_t close = pattern.find(c, i + 1);
-                AddText(pattern.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+                AddText(
+                    pattern.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
                 i = close == std::string_view::npos ? pattern.size() : close;
             } else if (c == '\\' && i + 1 < pattern.size()) {
                 AddText(pattern.substr(++i, 1));
@@ -132,8 +131,7 @@ public:
 
         const RoundedDigits digits = Round(std::abs(value), decimals_);
         std::string integer = digits.integer == "0" ? "" : digits.integer;
-        if (integer.size() < mandatoryIntegerPlaces_)
-            integer.insert(0, mandatoryIntegerPlaces_ - integer.size(), '0');
+        if (integer.size() < mandatoryIntegerPlaces_) integer.insert(0, mandatoryIntegerPlaces_ - integer.size(), '0');
         const std::size_t lastNonZero = digits.fraction.find_last_not_of('0');
         const std::size_t shownDecimals =
             std::max(mandatoryDecimals_, lastNonZero == std::string::npos ? 0 : lastNonZero + 1);

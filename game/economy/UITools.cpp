@@ -14,7 +14,10 @@ struct Magnitude {
 
 // Each row holds values below `limit`; the last one takes everything above.
 constexpr Magnitude kMagnitudes[] = {
-    {1e6f, 1e3f, "K"}, {1e9f, 1e6f, "M"}, {1e12f, 1e9f, "B"}, {1e15f, 1e12f, "T"},
+    {1e6f, 1e3f, "K"},
+    {1e9f, 1e6f, "M"},
+    {1e12f, 1e9f, "B"},
+    {1e15f, 1e12f, "T"},
 };
 constexpr Magnitude kLargest{0.0f, 1e15f, "Q"};
 

@@ -18,8 +18,8 @@ TEST(CustomMaths, RemapingMapsOneRangeOntoAnotherUnclamped) {
         {-5.0f, 0.0f, 10.0f, 0.0f, 100.0f, -50.0f},
         {2.0f, 0.0f, 10.0f, 100.0f, 0.0f, 80.0f},
         {0.5f, 1.0f, 0.0f, -1.0f, 1.0f, 0.0f},
-        {3.0f, 3.0f, 3.0f, 7.0f, 9.0f, 7.0f},   // empty source range: its start, not NaN
-        {8.0f, 2.0f, 2.0f, -1.0f, 1.0f, -1.0f}, // nor infinity
+        {3.0f, 3.0f, 3.0f, 7.0f, 9.0f, 7.0f},    // empty source range: its start, not NaN
+        {8.0f, 2.0f, 2.0f, -1.0f, 1.0f, -1.0f},  // nor infinity
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(CustomMaths::Remaping(c.from, c.fromMin, c.fromMax, c.toMin, c.toMax), c.expected)
@@ -37,8 +37,8 @@ TEST(CustomMaths, HideBigNumberShortensByMagnitude) {
         {999, "999"},
         {1000, "1k"},
         {5432, "5.4k"},
-        {1250, "1.3k"},        // ties go away from zero
-        {1150, "1.1k"},        // 1.15 is just below the tie as a double
+        {1250, "1.3k"},  // ties go away from zero
+        {1150, "1.1k"},  // 1.15 is just below the tie as a double
         {9999, "10k"},
         {10000, "10k"},
         {54321, "54.32k"},
@@ -48,7 +48,7 @@ TEST(CustomMaths, HideBigNumberShortensByMagnitude) {
         {999999, "1000k"},
         {1000000, "1M"},
         {1234567, "1.23M"},
-        {1005000, "1M"},       // likewise 1.005
+        {1005000, "1M"},  // likewise 1.005
         {99999999, "100M"},
         {100000000, "100M"},
         {150000000, "150M"},
@@ -67,11 +67,19 @@ TEST(CustomMaths, RoundTakesTiesToEven) {
         float expected;
     };
     const Case cases[] = {
-        {2.5f, 0, 2.0f},       {3.5f, 0, 4.0f},     {-2.5f, 0, -2.0f},   {2.6f, 0, 3.0f},
-        {0.125f, 2, 0.12f},    {0.375f, 2, 0.38f},  {1.26f, 1, 1.3f},    {-1.24f, 1, -1.2f},
-        {1250.0f, -2, 1200.0f}, {1350.0f, -2, 1400.0f},
-        {7.25f, 60, 7.25f},    // more places than a float holds: unchanged
-        {123.0f, -60, 0.0f},   // fewer than none: nothing left
+        {2.5f, 0, 2.0f},
+        {3.5f, 0, 4.0f},
+        {-2.5f, 0, -2.0f},
+        {2.6f, 0, 3.0f},
+        {0.125f, 2, 0.12f},
+        {0.375f, 2, 0.38f},
+        {1.26f, 1, 1.3f},
+        {-1.24f, 1, -1.2f},
+        {1250.0f, -2, 1200.0f},
+        {1350.0f, -2, 1400.0f},
+        // More places than a float holds leave the value as it is; fewer than none leave nothing.
+        {7.25f, 60, 7.25f},
+        {123.0f, -60, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(CustomMaths::Round(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
