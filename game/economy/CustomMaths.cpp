@@ -11,7 +11,7 @@ float CustomMaths::Remaping(float i_From, float i_FromMin, float i_FromMax, floa
 }
 
 std::string CustomMaths::HideBigNumber(int i_Num) {
-    if (i_Num < 1000) return std::to_string(i_Num);
+    if (i_Num < 1000) return NumericFormat::Format(i_Num, "0");
     const double value = i_Num;
     if (i_Num < 10000) return NumericFormat::Format(value / 1000.0, "0.#k");
     if (i_Num < 100000) return NumericFormat::Format(value / 1000.0, "0.##k");
