@@ -5,4 +5,6 @@
 
 void RegisterPerksModule() {
     engine::RegisterTypes<PerksData>();
+    RegisterPerkAutomation();
+    RegisterPerkContentRules();
 }
