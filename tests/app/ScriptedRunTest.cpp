@@ -324,3 +324,34 @@ TEST_F(ScriptedRun, TheStateDumpAtExitHoldsTheStateAfterTheScript) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptedRun, ResourcesStatLevelsAndPerksChangeThroughTheDriverAndTheWipeRestoresThem) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/EconomyAndPerks.jsonl";
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<Json> dumps = DumpsIn(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    const Json& during = dumps[0];
+    const Json& after = dumps[1];
+    // Every perk is listed; the two taken count down from their cap.
+    EXPECT_EQ(during["perks"].size(), 34u);
+    const Json& damage = during["perks"]["WeaponDamage"];
+    EXPECT_EQ(damage["uses"], 2);
+    EXPECT_EQ(damage["remaining"].get<int>() + 2, after["perks"]["WeaponDamage"]["remaining"].get<int>());
+    for (const auto& [name, perk] : after["perks"].items()) {
+        EXPECT_EQ(perk["uses"], 0) << name;
+        EXPECT_EQ(perk["unlocked"], true) << name;
+    }
+    // Every stat of the game is in the dump, back at its first level after the wipe.
+    EXPECT_EQ(after["upgrades"]["player"].size(), 6u);
+    EXPECT_EQ(after["upgrades"]["train"].size(), 4u);
+    EXPECT_EQ(after["upgrades"]["weapons"].size(), 2u);
+    for (const char* owner : {"player", "train"}) {
+        for (const auto& [stat, entry] : after["upgrades"][owner].items()) EXPECT_EQ(entry["level"], 1) << stat;
+    }
+    EXPECT_EQ(during["upgrades"]["weapons"]["Gun"]["Damage"]["level"], 2);
+}
+
+}  // namespace
