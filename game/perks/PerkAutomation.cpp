@@ -1,15 +1,14 @@
 // The perks' usage in the state dump, and calls that take, give back, unlock
 // and reset perks of the scene's catalogue.
 
-#include "game/perks/PerksModule.h"
-
 #include <limits>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/runtime/Automation.h"
 #include "game/flow/DataManager.h"
 #include "game/perks/PerksData.h"
+#include "game/perks/PerksModule.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ constexpr const char* kUnlockArguments = "a perk name and true or false";
 std::string CheckPerkName(const Json& args, const char* what) {
     if (!args.is_array() || args.empty()) return std::string("takes ") + what;
     if (args[0].is_string() && engine::EnumFromName<PerkType>(args[0].get<std::string>())) return {};
-    const std::string given = args[0].is_string() ? "'" + args[0].get<std::string>() + "'" : engine::DescribeJson(args[0]);
+    const std::string given =
+        args[0].is_string() ? "'" + args[0].get<std::string>() + "'" : engine::DescribeJson(args[0]);
     return std::string("takes ") + what + "; " + given + " is not a perk name (" +
            engine::EnumInfoOf<PerkType>().ListNames() + ")";
 }
@@ -91,6 +91,6 @@ void RegisterPerkAutomation() {
         WithCatalogue([&](PerksData& perks) { perks.SetPerkUnlocked(PerkOf(args), args[1].get<bool>()); });
     });
     engine::Automation::RegisterCall("Perks.ResetUsage", std::function<void()>([] {
-        WithCatalogue([](PerksData& perks) { perks.ResetAllPerkUsage(); });
-    }));
+                                         WithCatalogue([](PerksData& perks) { perks.ResetAllPerkUsage(); });
+                                     }));
 }

@@ -1,7 +1,5 @@
 // What the perk catalogue must mean, checked with the rest of the content.
 
-#include "game/perks/PerksModule.h"
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/runtime/Content.h"
 #include "engine/scene/ContentRules.h"
 #include "game/perks/PerksData.h"
+#include "game/perks/PerksModule.h"
 
 namespace {
 
@@ -25,8 +24,7 @@ void CheckBackgrounds(const engine::Content& content, const PerksData& catalogue
     CheckPicture(content, catalogue, "/finePerkBackgroundImage", catalogue.finePerkBackgroundImage, report);
     CheckPicture(content, catalogue, "/rarePerkBackgroundImage", catalogue.rarePerkBackgroundImage, report);
     CheckPicture(content, catalogue, "/epicPerkBackgroundImage", catalogue.epicPerkBackgroundImage, report);
-    CheckPicture(content, catalogue, "/legendaryPerkBackgroundImage", catalogue.legendaryPerkBackgroundImage,
-                 report);
+    CheckPicture(content, catalogue, "/legendaryPerkBackgroundImage", catalogue.legendaryPerkBackgroundImage, report);
 }
 
 // Perks are found by name: a name that is no perk's is never found, of two
@@ -39,9 +37,9 @@ void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
             const PerkData& perk = catalogue->allPerks[i];
             const std::string at = "/allPerks/" + std::to_string(i);
             if (!engine::EnumFromName<PerkType>(perk.name)) {
-                report.Add(catalogue->path(), at + "/name",
-                           "'" + perk.name + "' is not a PerkType name (" +
-                               engine::EnumInfoOf<PerkType>().ListNames() + ")");
+                report.Add(
+                    catalogue->path(), at + "/name",
+                    "'" + perk.name + "' is not a PerkType name (" + engine::EnumInfoOf<PerkType>().ListNames() + ")");
             } else if (const auto [first, inserted] = firstOfName.emplace(perk.name, i); !inserted) {
                 report.Add(catalogue->path(), at + "/name",
                            "'" + perk.name + "' is also the name of entry " + std::to_string(first->second) +
@@ -65,6 +63,4 @@ void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
 
 }  // namespace
 
-void RegisterPerkContentRules() {
-    engine::ContentRules::Register("perk catalogue", CheckCatalogue);
-}
+void RegisterPerkContentRules() { engine::ContentRules::Register("perk catalogue", CheckCatalogue); }

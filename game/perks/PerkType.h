@@ -44,6 +44,6 @@ enum class PerkType : std::int32_t {
 };
 ENGINE_ENUM(PerkType, BetterShoes, BetterGun, PlayerLife, PlayerArmor, WeaponDamage, WeaponRange, WeaponFireRate,
             WeaponPush, PiercingBullet, SuperShooter, FastLearner, FireBullet, BouncingBullet, LastBullet,
-            SlowDownBullet, StrongHand, MultipleTarget, ExplosiveBullet, FirstBullet, FastRepair, TrainLife,
-            TrainArmor, SlowTrap, HealthKit, TurretTrap, FireArrowTrap, BetterTraps, SpikeTrap, GrenadeLauncherTrap,
-            StrongSteel, FlamethrowerTrap, ElectricTrap, MachineGunTrap, Revive)
+            SlowDownBullet, StrongHand, MultipleTarget, ExplosiveBullet, FirstBullet, FastRepair, TrainLife, TrainArmor,
+            SlowTrap, HealthKit, TurretTrap, FireArrowTrap, BetterTraps, SpikeTrap, GrenadeLauncherTrap, StrongSteel,
+            FlamethrowerTrap, ElectricTrap, MachineGunTrap, Revive)

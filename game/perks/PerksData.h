@@ -52,8 +52,8 @@ public:
     // Every requested perk is available with at least that many uses left.
     bool CheckMultiplePerksAvailable(const std::map<PerkType, int>& request) const;
     engine::Sprite GetPerkIcon(PerkType type) const;
-    eSounds GetPerkSoundFX(PerkType type) const;           // Collectible2 without an entry
-    PerkRarity GetPerkRarity(PerkType type) const;         // Common without an entry
+    eSounds GetPerkSoundFX(PerkType type) const;            // Collectible2 without an entry
+    PerkRarity GetPerkRarity(PerkType type) const;          // Common without an entry
     PerkTargetType GetPerkTargetType(PerkType type) const;  // Player without an entry
 
     // The perk's name as a PerkType; BetterShoes for none or a name that is no value.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Content.h"
@@ -27,7 +27,9 @@ protected:
         ASSERT_NE(catalogue, nullptr);
         DataManager::Initialize(nullptr, nullptr, nullptr, nullptr, catalogue, nullptr, nullptr, {}, {});
     }
-    void TearDown() override { DataManager::Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}); }
+    void TearDown() override {
+        DataManager::Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {});
+    }
 
     static std::string Call(const std::string& name, const Json& args) {
         const engine::Automation::CallInfo* call = engine::Automation::FindCall(name);

@@ -71,12 +71,15 @@ void ExpectValuesInOrder(const std::vector<std::string>& names) {
 }
 
 TEST(PerksData, EnumerationsHaveTheirNamesAndValues) {
-    ExpectValuesInOrder<PerkType>(
-        {"BetterShoes", "BetterGun", "PlayerLife", "PlayerArmor", "WeaponDamage", "WeaponRange", "WeaponFireRate",
-         "WeaponPush", "PiercingBullet", "SuperShooter", "FastLearner", "FireBullet", "BouncingBullet", "LastBullet",
-         "SlowDownBullet", "StrongHand", "MultipleTarget", "ExplosiveBullet", "FirstBullet", "FastRepair", "TrainLife",
-         "TrainArmor", "SlowTrap", "HealthKit", "TurretTrap", "FireArrowTrap", "BetterTraps", "SpikeTrap",
-         "GrenadeLauncherTrap", "StrongSteel", "FlamethrowerTrap", "ElectricTrap", "MachineGunTrap", "Revive"});
+    ExpectValuesInOrder<PerkType>({"BetterShoes",         "BetterGun",       "PlayerLife",       "PlayerArmor",
+                                   "WeaponDamage",        "WeaponRange",     "WeaponFireRate",   "WeaponPush",
+                                   "PiercingBullet",      "SuperShooter",    "FastLearner",      "FireBullet",
+                                   "BouncingBullet",      "LastBullet",      "SlowDownBullet",   "StrongHand",
+                                   "MultipleTarget",      "ExplosiveBullet", "FirstBullet",      "FastRepair",
+                                   "TrainLife",           "TrainArmor",      "SlowTrap",         "HealthKit",
+                                   "TurretTrap",          "FireArrowTrap",   "BetterTraps",      "SpikeTrap",
+                                   "GrenadeLauncherTrap", "StrongSteel",     "FlamethrowerTrap", "ElectricTrap",
+                                   "MachineGunTrap",      "Revive"});
     ExpectValuesInOrder<PerkRarity>({"Common", "Fine", "Rare", "Epic", "Legendary"});
     ExpectValuesInOrder<PerkUsageType>({"OneTime", "Multiple"});
     ExpectValuesInOrder<PerkTargetType>({"Player", "Train"});
@@ -342,7 +345,7 @@ TEST(PerksData, ListsAndCountsFollowTheCatalogueOrder) {
     engine::Engine engine;
     auto catalogue = SmallCatalogue();
     catalogue->allPerks.push_back(MakePerk("SlowTrap", U::Multiple, 2, R::Common));
-    StoredSettings::SetInt("PerkUsage_revive", 1);      // used up
+    StoredSettings::SetInt("PerkUsage_revive", 1);       // used up
     StoredSettings::SetInt("PerkUnlocked_SlowTrap", 0);  // locked
 
     EXPECT_EQ(NamesOf(catalogue->GetPerksByRarity(R::Common)), (std::vector<std::string>{"TrainLife", "SlowTrap"}));
@@ -353,8 +356,12 @@ TEST(PerksData, ListsAndCountsFollowTheCatalogueOrder) {
               (std::vector<std::string>{"FireBullet", "TrainLife", "TrainLife"}));
     EXPECT_EQ(catalogue->GetPerksByRarity(R::Rare).front(), &catalogue->allPerks[0]) << "the perks themselves";
 
-    const std::map<R, std::pair<int, int>> counts = {  // all, unlocked
-        {R::Common, {2, 1}}, {R::Fine, {0, 0}}, {R::Rare, {1, 1}}, {R::Epic, {1, 1}}, {R::Legendary, {1, 1}}};
+    const std::map<R, std::pair<int, int>> counts = {// all, unlocked
+                                                     {R::Common, {2, 1}},
+                                                     {R::Fine, {0, 0}},
+                                                     {R::Rare, {1, 1}},
+                                                     {R::Epic, {1, 1}},
+                                                     {R::Legendary, {1, 1}}};
     for (const auto& [rarity, expected] : counts) {
         SCOPED_TRACE(engine::EnumName(rarity));
         EXPECT_EQ(catalogue->GetPerkCountByRarity(rarity), expected.first);
@@ -392,8 +399,8 @@ TEST(PerksData, GetPerkTypeParsesTheNameOrFallsBackToBetterShoes) {
         P expected;
     };
     const Case cases[] = {
-        {"FireBullet", P::FireBullet}, {"Revive", P::Revive}, {"revive", P::BetterShoes},
-        {"Fire Bullet", P::BetterShoes}, {"", P::BetterShoes}, {"33", P::BetterShoes},
+        {"FireBullet", P::FireBullet},   {"Revive", P::Revive}, {"revive", P::BetterShoes},
+        {"Fire Bullet", P::BetterShoes}, {"", P::BetterShoes},  {"33", P::BetterShoes},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -405,9 +412,13 @@ TEST(PerksData, GetPerkTypeParsesTheNameOrFallsBackToBetterShoes) {
 
 TEST(PerksData, EachRarityHasItsBackgroundAndNoOtherValueHasOne) {
     const auto catalogue = SmallCatalogue();
-    const std::map<int, std::string> backgrounds = {
-        {0, "bg/common.png"}, {1, "bg/fine.png"}, {2, "bg/rare.png"}, {3, "bg/epic.png"}, {4, "bg/legendary.png"},
-        {5, ""},           {-1, ""}};
+    const std::map<int, std::string> backgrounds = {{0, "bg/common.png"},
+                                                    {1, "bg/fine.png"},
+                                                    {2, "bg/rare.png"},
+                                                    {3, "bg/epic.png"},
+                                                    {4, "bg/legendary.png"},
+                                                    {5, ""},
+                                                    {-1, ""}};
     for (const auto& [value, path] : backgrounds) {
         SCOPED_TRACE(value);
         EXPECT_EQ(catalogue->GetPerkBackgroundSprite(static_cast<R>(value)).path(), path);
