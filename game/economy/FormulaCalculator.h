@@ -14,9 +14,9 @@
 // first use and never change. A null row list means "no list".
 //
 // Two parameter sets have no meaning and would give infinity or NaN: a step
-// length X2 of 0 for StepFunction and a base of 1 or below for Logarithmic.
-// Content checks reject them; if one arrives anyway the formula answers its
-// base value.
+// length X2 of 0 (or NaN) for StepFunction and a base of 1 or below (or NaN)
+// for Logarithmic. Content checks reject them; if one arrives anyway the
+// formula answers its base value (the initial value, or the initial cost).
 class FormulaCalculator {
 public:
     static float CalculateValue(FormulaType formulaType, FormulaTypeCustom formulaTypeCustom, int currentlvl,
