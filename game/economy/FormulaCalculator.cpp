@@ -22,9 +22,8 @@ float RoundHalfEven(float x) { return static_cast<float>(std::nearbyint(static_c
 // Float to int without leaving the int range; NaN gives 0.
 int ToInt(double x) {
     if (std::isnan(x)) return 0;
-    return static_cast<int>(
-        std::clamp(x, static_cast<double>(std::numeric_limits<int>::min()),
-                   static_cast<double>(std::numeric_limits<int>::max())));
+    return static_cast<int>(std::clamp(x, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 // 32-bit integer arithmetic that wraps as the hardware does instead of overflowing.
@@ -88,9 +87,8 @@ float SharedFormula(FormulaType type, int level, std::int64_t offset, const Coef
         case FormulaType::Logarithmic:
             // A base of 1 or below (or NaN) has no logarithm: keep the base value.
             if (level < 2 || !(c.logBase > 1.0f)) return c.initialValue;
-            return c.initialValue +
-                   c.A * static_cast<float>(std::log(static_cast<double>(l)) /
-                                            std::log(static_cast<double>(c.logBase)));
+            return c.initialValue + c.A * static_cast<float>(std::log(static_cast<double>(l)) /
+                                                             std::log(static_cast<double>(c.logBase)));
         case FormulaType::Sigmoid:
             return c.maxValue /
                    (1.0f + static_cast<float>(std::exp(static_cast<double>(-c.steepness * (l - c.midpoint)))));
@@ -123,8 +121,7 @@ float TableCost(std::span<const double> table, int level, int maxlvl, float init
     return static_cast<float>(table.back() * Pow(1.1f, static_cast<float>(l - n)));
 }
 
-float CustomCost(FormulaTypeCustom custom, int level, int maxlvl, float initialValue, float valueMultiplier,
-                 int tier) {
+float CustomCost(FormulaTypeCustom custom, int level, int maxlvl, float initialValue, float valueMultiplier, int tier) {
     const float l = static_cast<float>(level);
     switch (custom) {
         case FormulaTypeCustom::CacthingTentacle:
@@ -170,8 +167,8 @@ float FormulaCalculator::CalculateValue(FormulaType formulaType, FormulaTypeCust
                                         const std::vector<ValueField>* valuesListByMarketLevel) {
     const int level = std::max(currentlvl, 0);
     const std::int64_t offset = std::int64_t{level} - defaultLevel;
-    const Coefficients c{initialValue, valueMultiplier, valueAdditioner, X3, X2, X1, A,
-                         logBase,      midpoint,        steepness,       maxValue};
+    const Coefficients c{
+        initialValue, valueMultiplier, valueAdditioner, X3, X2, X1, A, logBase, midpoint, steepness, maxValue};
     switch (formulaType) {
         case FormulaType::Polynomial: return std::ceil(Polynomial(static_cast<float>(level), c));
         case FormulaType::Custom:
@@ -253,8 +250,8 @@ float FormulaCalculator::CalculateCost(FormulaType formulaType, FormulaTypeCusto
                                        const std::vector<ValueField>* costsListByMarketLevel) {
     const int level = std::max(currentlvl, 0);
     const std::int64_t offset = std::int64_t{level} - defaultLevel;
-    const Coefficients c{initialValue, valueMultiplier, valueAdditioner, X3, X2, X1, A,
-                         logBase,      midpoint,        steepness,       maxValue};
+    const Coefficients c{
+        initialValue, valueMultiplier, valueAdditioner, X3, X2, X1, A, logBase, midpoint, steepness, maxValue};
     switch (formulaType) {
         case FormulaType::ValueMultiplier: {
             if (!nonLinearCostMultiplier || firstLevelsValues.empty()) break;
@@ -278,33 +275,32 @@ float FormulaCalculator::CalculateCost(FormulaType formulaType, FormulaTypeCusto
 float FormulaCalculator::CalculateTotalCostToLevel(FormulaType formulaType, FormulaTypeCustom formulaTypeCustom,
                                                    int startLevel, int targetLevel, int maxLevel,
                                                    bool nonLinearCostMultiplier,
-                                                   std::span<const std::int32_t> firstLevelsValues,
-                                                   float initialValue, float valueMultiplier, float valueAdditioner,
-                                                   float X3, float X2, float X1, float A, int defaultLevel, int tier,
-                                                   float logBase, float midpoint, float steepness, float maxValue) {
+                                                   std::span<const std::int32_t> firstLevelsValues, float initialValue,
+                                                   float valueMultiplier, float valueAdditioner, float X3, float X2,
+                                                   float X1, float A, int defaultLevel, int tier, float logBase,
+                                                   float midpoint, float steepness, float maxValue) {
     float total = 0.0f;
     for (std::int64_t level = std::int64_t{startLevel} + 1; level <= targetLevel; ++level) {
-        total += CalculateCost(formulaType, formulaTypeCustom, static_cast<int>(level), maxLevel,
-                               nonLinearCostMultiplier, firstLevelsValues, initialValue, valueMultiplier,
-                               valueAdditioner, X3, X2, X1, A, defaultLevel, tier, logBase, midpoint, steepness,
-                               maxValue, nullptr);
+        total +=
+            CalculateCost(formulaType, formulaTypeCustom, static_cast<int>(level), maxLevel, nonLinearCostMultiplier,
+                          firstLevelsValues, initialValue, valueMultiplier, valueAdditioner, X3, X2, X1, A,
+                          defaultLevel, tier, logBase, midpoint, steepness, maxValue, nullptr);
     }
     return total;
 }
 
 int FormulaCalculator::CalculateMaxLevelForBudget(FormulaType formulaType, FormulaTypeCustom formulaTypeCustom,
                                                   int currentLevel, int maxLevel, bool nonLinearCostMultiplier,
-                                                  std::span<const std::int32_t> firstLevelsValues,
-                                                  float initialValue, float valueMultiplier, float valueAdditioner,
-                                                  float X3, float X2, float X1, float A, int defaultLevel, int tier,
-                                                  float logBase, float midpoint, float steepness, float maxValue,
-                                                  float budget) {
+                                                  std::span<const std::int32_t> firstLevelsValues, float initialValue,
+                                                  float valueMultiplier, float valueAdditioner, float X3, float X2,
+                                                  float X1, float A, int defaultLevel, int tier, float logBase,
+                                                  float midpoint, float steepness, float maxValue, float budget) {
     int level = currentLevel;
     float remaining = budget;
     while (level < maxLevel) {
         const float cost = CalculateCost(formulaType, formulaTypeCustom, level + 1, maxLevel, nonLinearCostMultiplier,
-                                         firstLevelsValues, initialValue, valueMultiplier, valueAdditioner, X3, X2,
-                                         X1, A, defaultLevel, tier, logBase, midpoint, steepness, maxValue, nullptr);
+                                         firstLevelsValues, initialValue, valueMultiplier, valueAdditioner, X3, X2, X1,
+                                         A, defaultLevel, tier, logBase, midpoint, steepness, maxValue, nullptr);
         // Written so that a NaN cost or budget buys nothing.
         if (!(cost <= remaining)) break;
         remaining -= cost;
@@ -314,15 +310,14 @@ int FormulaCalculator::CalculateMaxLevelForBudget(FormulaType formulaType, Formu
 }
 
 float FormulaCalculator::CalculateROI(FormulaType valueFormulaType, FormulaType costFormulaType,
-                                      FormulaTypeCustom valueFormulaTypeCustom,
-                                      FormulaTypeCustom costFormulaTypeCustom, int currentLevel, int maxLevel,
-                                      bool nonLinearCostMultiplier, std::span<const std::int32_t> firstLevelsCosts,
-                                      float initialValue, float initialCost, float valueMultiplier,
-                                      float costMultiplier, float valueAdditioner, float costAdditioner, float vX3,
-                                      float vX2, float vX1, float vA, float cX3, float cX2, float cX1, float cA,
-                                      int defaultLevel, int tier, float valueLogBase, float costLogBase,
-                                      float valueMidpoint, float costMidpoint, float valueSteepness,
-                                      float costSteepness, float valueMax, float costMax) {
+                                      FormulaTypeCustom valueFormulaTypeCustom, FormulaTypeCustom costFormulaTypeCustom,
+                                      int currentLevel, int maxLevel, bool nonLinearCostMultiplier,
+                                      std::span<const std::int32_t> firstLevelsCosts, float initialValue,
+                                      float initialCost, float valueMultiplier, float costMultiplier,
+                                      float valueAdditioner, float costAdditioner, float vX3, float vX2, float vX1,
+                                      float vA, float cX3, float cX2, float cX1, float cA, int defaultLevel, int tier,
+                                      float valueLogBase, float costLogBase, float valueMidpoint, float costMidpoint,
+                                      float valueSteepness, float costSteepness, float valueMax, float costMax) {
     const int next = NextLevel(currentLevel);
     const float valueTier = static_cast<float>(tier);
     const float now = CalculateValue(valueFormulaType, valueFormulaTypeCustom, currentLevel, maxLevel, initialValue,
@@ -365,10 +360,9 @@ std::vector<engine::Vec2> FormulaCalculator::GenerateCostCurvePoints(
     points.reserve(static_cast<std::size_t>(numPoints));
     for (int i = 0; i < numPoints; ++i) {
         const float x = SampleX(i, numPoints, maxLevel);
-        const float y = CalculateCost(formulaType, formulaTypeCustom, SampleLevel(x), maxLevel,
-                                      nonLinearCostMultiplier, firstLevelsValues, initialValue, valueMultiplier,
-                                      valueAdditioner, X3, X2, X1, A, defaultLevel, tier, logBase, midpoint,
-                                      steepness, maxValue, nullptr);
+        const float y = CalculateCost(formulaType, formulaTypeCustom, SampleLevel(x), maxLevel, nonLinearCostMultiplier,
+                                      firstLevelsValues, initialValue, valueMultiplier, valueAdditioner, X3, X2, X1, A,
+                                      defaultLevel, tier, logBase, midpoint, steepness, maxValue, nullptr);
         points.emplace_back(x, y);
     }
     return points;

@@ -39,8 +39,8 @@ float FormulaValueAt(const FormulaParams& p, int level) {
 float FormulaCostAt(const FormulaParams& p, int level) {
     return FormulaCalculator::CalculateCost(p.type, p.custom, level, p.maxlvl, p.nonLinearCostMultiplier,
                                             p.firstLevelsValues, p.initialValue, p.valueMultiplier, p.valueAdditioner,
-                                            p.X3, p.X2, p.X1, p.A, p.defaultLevel, static_cast<int>(p.tier),
-                                            p.logBase, p.midpoint, p.steepness, p.maxValue, p.rows);
+                                            p.X3, p.X2, p.X1, p.A, p.defaultLevel, static_cast<int>(p.tier), p.logBase,
+                                            p.midpoint, p.steepness, p.maxValue, p.rows);
 }
 
 float FormulaTotalCost(const FormulaParams& p, int startLevel, int targetLevel) {
@@ -75,11 +75,16 @@ TEST(FormulaCalculator, ValuesFollowTheirFormulaType) {
         {"additioner below its default level", {.initialValue = 10, .valueAdditioner = 2, .defaultLevel = 5}, 3, 10},
         {"additioner at its default level", {.initialValue = 10, .valueAdditioner = 2, .defaultLevel = 3}, 3, 10},
         {"additioner three levels up", {.initialValue = 10, .valueAdditioner = 2}, 3, 16},
-        {"additioner counts from the default level", {.initialValue = 10, .valueAdditioner = 2, .defaultLevel = 2}, 5, 16},
+        {"additioner counts from the default level",
+         {.initialValue = 10, .valueAdditioner = 2, .defaultLevel = 2},
+         5,
+         16},
         {"additioner at a negative level", {.initialValue = 10, .valueAdditioner = 2}, -4, 10},
         {"multiplier", {.type = T::ValueMultiplier, .initialValue = 3, .valueMultiplier = 2, .defaultLevel = 1}, 4, 24},
         {"multiplier below its default level",
-         {.type = T::ValueMultiplier, .initialValue = 3, .valueMultiplier = 2, .defaultLevel = 1}, 0, 3},
+         {.type = T::ValueMultiplier, .initialValue = 3, .valueMultiplier = 2, .defaultLevel = 1},
+         0,
+         3},
         {"polynomial", {.type = T::Polynomial, .X3 = 1, .X2 = 2, .X1 = 3, .A = 4}, 2, 26},
         {"polynomial rounds up", {.type = T::Polynomial, .A = 2.1f}, 0, 3},
         {"polynomial at a negative level", {.type = T::Polynomial, .X1 = 5, .A = 1}, -3, 1},
@@ -111,9 +116,13 @@ TEST(FormulaCalculator, ValuesFollowTheirFormulaType) {
         {"set of values, tier past the rows", {.type = T::SetOfValues, .tier = 9, .rows = &kFormulaMarketRows}, 0, 100},
         {"set of values, level past the row", {.type = T::SetOfValues, .tier = 1, .rows = &kFormulaMarketRows}, 7, 3},
         {"set of values counts from the default level",
-         {.type = T::SetOfValues, .defaultLevel = 2, .tier = 1, .rows = &kFormulaMarketRows}, 3, 2},
+         {.type = T::SetOfValues, .defaultLevel = 2, .tier = 1, .rows = &kFormulaMarketRows},
+         3,
+         2},
         {"set of values below the default level",
-         {.type = T::SetOfValues, .defaultLevel = 2, .tier = 1, .rows = &kFormulaMarketRows}, 1, 0},
+         {.type = T::SetOfValues, .defaultLevel = 2, .tier = 1, .rows = &kFormulaMarketRows},
+         1,
+         0},
         {"set of values without a list", {.type = T::SetOfValues, .tier = 1}, 1, 0},
         {"set of values with no rows", {.type = T::SetOfValues, .tier = 1, .rows = &kFormulaNoRows}, 1, 0},
         {"set of values with an empty row", {.type = T::SetOfValues, .tier = 1, .rows = &kFormulaEmptyRow}, 1, 0},
@@ -140,12 +149,16 @@ TEST(FormulaCalculator, CustomValueCurves) {
         {"hp one past the table", {.type = kCustom, .custom = C::HP, .initialValue = 7}, 101, 4441.5f},
         {"hp two past the table", {.type = kCustom, .custom = C::HP, .initialValue = 7}, 102, 4653},
         {"hp at the maximum level keeps the last entry",
-         {.type = kCustom, .custom = C::HP, .maxlvl = 100, .initialValue = 7}, 150, 4230},
+         {.type = kCustom, .custom = C::HP, .maxlvl = 100, .initialValue = 7},
+         150,
+         4230},
         {"hp below the maximum level", {.type = kCustom, .custom = C::HP, .maxlvl = 50}, 49, 497},
         {"hp at the maximum level jumps to the last entry", {.type = kCustom, .custom = C::HP, .maxlvl = 50}, 50, 4230},
         {"radius below the maximum level", {.type = kCustom, .custom = C::CatchingRadius, .maxlvl = 181}, 180, 42.5f},
         {"radius at the maximum level is cut to a whole number",
-         {.type = kCustom, .custom = C::CatchingRadius, .maxlvl = 180}, 180, 42},
+         {.type = kCustom, .custom = C::CatchingRadius, .maxlvl = 180},
+         180,
+         42},
         {"radius at its first quarter step", {.type = kCustom, .custom = C::CatchingRadius}, 9, 19.2f},
         {"cargo at level 10", {.type = kCustom, .custom = C::Cargo}, 10, 35},
         {"catching speed at level 66", {.type = kCustom, .custom = C::CathingSpeed}, 66, 135},
@@ -161,20 +174,33 @@ TEST(FormulaCalculator, CustomValueCurves) {
         {"durability at level 1", {.type = kCustom, .custom = C::Durability, .initialValue = 10}, 1, 10},
         {"durability at level 2", {.type = kCustom, .custom = C::Durability, .initialValue = 10}, 2, 15},
         {"durability at level 8", {.type = kCustom, .custom = C::Durability, .initialValue = 10}, 8, 25},
-        {"durability rounds a half down to even", {.type = kCustom, .custom = C::Durability, .initialValue = 2.5f}, 1, 2},
+        {"durability rounds a half down to even",
+         {.type = kCustom, .custom = C::Durability, .initialValue = 2.5f},
+         1,
+         2},
         {"durability rounds a half up to even", {.type = kCustom, .custom = C::Durability, .initialValue = 3.5f}, 1, 4},
         {"durability at level 0 holds its level-1 value",
-         {.type = kCustom, .custom = C::Durability, .initialValue = 10}, 0, 10},
+         {.type = kCustom, .custom = C::Durability, .initialValue = 10},
+         0,
+         10},
         {"critical chance", {.type = kCustom, .custom = C::CriticalChance, .initialValue = 5}, 10, 10},
         {"critical chance capped", {.type = kCustom, .custom = C::CriticalChance, .initialValue = 5}, 200, 50},
         {"gathering at level 25",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueAdditioner = 2}, 25, 58},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueAdditioner = 2},
+         25,
+         58},
         {"gathering at level 26",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueAdditioner = 2}, 26, 90},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueAdditioner = 2},
+         26,
+         90},
         {"gathering at level 51",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueAdditioner = 2}, 51, 214.5f},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueAdditioner = 2},
+         51,
+         214.5f},
         {"gathering at level 76",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueAdditioner = 2}, 76, 374.4f},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueAdditioner = 2},
+         76,
+         374.4f},
         {"income tier 1 at level 0", {.type = kCustom, .custom = C::Farm_Chip_1_Income, .tier = 1}, 0, 0},
         {"income tier 1 at level 5", {.type = kCustom, .custom = C::Farm_Chip_1_Income, .tier = 1}, 5, 50},
         {"income tier 1 at level 10", {.type = kCustom, .custom = C::Farm_Chip_1_Income, .tier = 1}, 10, 250},
@@ -257,9 +283,13 @@ TEST(FormulaCalculator, CustomCostCurves) {
         {"tentacles at level 1", {.type = kCustom, .custom = C::CacthingTentacle, .maxlvl = 30}, 1, 200},
         {"tentacles at the last entry", {.type = kCustom, .custom = C::CacthingTentacle, .maxlvl = 30}, 24, 8.61e12f},
         {"tentacles past the table", {.type = kCustom, .custom = C::CacthingTentacle, .maxlvl = 30}, 25, 9.471e12f},
-        {"tentacles two past the table", {.type = kCustom, .custom = C::CacthingTentacle, .maxlvl = 30}, 26,
+        {"tentacles two past the table",
+         {.type = kCustom, .custom = C::CacthingTentacle, .maxlvl = 30},
+         26,
          1.04181e13f},
-        {"tentacles at the maximum level", {.type = kCustom, .custom = C::CacthingTentacle, .maxlvl = 30}, 40,
+        {"tentacles at the maximum level",
+         {.type = kCustom, .custom = C::CacthingTentacle, .maxlvl = 30},
+         40,
          8.61e12f},
         {"group attack", {.type = kCustom, .custom = C::GroupAttack, .maxlvl = 20}, 8, 4.2e9f},
         {"group attack past the table", {.type = kCustom, .custom = C::GroupAttack, .maxlvl = 20}, 12, 7.986e12f},
@@ -267,26 +297,39 @@ TEST(FormulaCalculator, CustomCostCurves) {
         {"move speed cost above level 0", {.type = kCustom, .custom = C::MoveSpeed, .initialValue = 5}, 3, 0},
         {"hp cost above level 0", {.type = kCustom, .custom = C::HP, .initialValue = 5}, 1, 0},
         {"unknown custom cost at level 0", {.type = kCustom, .custom = static_cast<C>(40), .initialValue = 5}, 0, 5},
-        {"unknown custom cost above level 0", {.type = kCustom, .custom = static_cast<C>(40), .initialValue = 5}, 2,
-         0},
+        {"unknown custom cost above level 0", {.type = kCustom, .custom = static_cast<C>(40), .initialValue = 5}, 2, 0},
         {"energy cost", {.type = kCustom, .custom = C::Energy, .initialValue = 100}, 3, 144},
         {"durability cost", {.type = kCustom, .custom = C::Durability, .initialValue = 100}, 3, 169},
         {"critical chance cost", {.type = kCustom, .custom = C::CriticalChance, .initialValue = 10}, 20, 22.5f},
-        {"critical chance cost capped", {.type = kCustom, .custom = C::CriticalChance, .initialValue = 10}, 200,
+        {"critical chance cost capped",
+         {.type = kCustom, .custom = C::CriticalChance, .initialValue = 10},
+         200,
          75.9375f},
         {"gathering cost doubled at level 0",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueMultiplier = 2}, 0, 20},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueMultiplier = 2},
+         0,
+         20},
         {"gathering cost at level 24",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueMultiplier = 2}, 24, 167772160},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueMultiplier = 2},
+         24,
+         167772160},
         {"gathering cost doubled at level 25",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueMultiplier = 2}, 25, 671088640},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueMultiplier = 2},
+         25,
+         671088640},
         {"gathering cost at level 26",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueMultiplier = 2}, 26, 671088640},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 10, .valueMultiplier = 2},
+         26,
+         671088640},
         {"gathering cost doubled at level 50",
-         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 1, .valueMultiplier = 2}, 50, 0x1p51f},
+         {.type = kCustom, .custom = C::ResourceGathering, .initialValue = 1, .valueMultiplier = 2},
+         50,
+         0x1p51f},
         {"farm chip cost tier 1 at level 0", {.type = kCustom, .custom = C::Farm_Chip_1_Income, .tier = 1}, 0, 20},
         {"farm chip cost tier 1 at level 10", {.type = kCustom, .custom = C::Farm_Chip_1_Income, .tier = 1}, 10, 1000},
-        {"farm chip cost tier 1 at level 12", {.type = kCustom, .custom = C::Farm_Chip_1_Capacity, .tier = 1}, 12,
+        {"farm chip cost tier 1 at level 12",
+         {.type = kCustom, .custom = C::Farm_Chip_1_Capacity, .tier = 1},
+         12,
          1440},
         {"farm chip cost tier 2", {.type = kCustom, .custom = C::Farm_Chip_1_Capacity, .tier = 2}, 0, 1000},
         {"farm chip cost tier 3", {.type = kCustom, .custom = C::Farm_Chip_1_Income, .tier = 3}, 2, 2400},
@@ -329,8 +372,7 @@ TEST(FormulaCalculator, TotalCostIsTheSumOfEachLevelsCost) {
          .nonLinearCostMultiplier = true,
          .firstLevelsValues = {10, 25, 60}},
         {.type = FormulaType::Polynomial, .maxlvl = 20, .X2 = 3, .X1 = 0.5f, .A = 7},
-        {.type = FormulaType::Custom, .custom = FormulaTypeCustom::CacthingTentacle, .maxlvl = 12,
-         .initialValue = 50},
+        {.type = FormulaType::Custom, .custom = FormulaTypeCustom::CacthingTentacle, .maxlvl = 12, .initialValue = 50},
         {.type = FormulaType::StepFunction, .maxlvl = 20, .initialValue = 40, .X2 = 3, .X1 = 15},
     };
     const int spans[][2] = {{0, 10}, {3, 7}, {-2, 4}, {5, 15}, {0, 1}};
@@ -386,10 +428,10 @@ TEST(FormulaCalculator, MaxLevelForBudgetBuysWhatTheTotalCostAllows) {
 TEST(FormulaCalculator, ReturnOnInvestmentIsTheNextLevelsGainPerCost) {
     // The value is L^2 and the next level costs (L + 1) * X1 + A.
     auto roi = [](int currentLevel, float costX1, float costA) {
-        return FormulaCalculator::CalculateROI(
-            FormulaType::Polynomial, FormulaType::Polynomial, FormulaTypeCustom::MoveSpeed,
-            FormulaTypeCustom::MoveSpeed, currentLevel, 100, false, {}, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, costX1,
-            costA, 0, 1, 10, 10, 0, 0, 1, 1, 0, 0);
+        return FormulaCalculator::CalculateROI(FormulaType::Polynomial, FormulaType::Polynomial,
+                                               FormulaTypeCustom::MoveSpeed, FormulaTypeCustom::MoveSpeed, currentLevel,
+                                               100, false, {}, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, costX1, costA, 0, 1,
+                                               10, 10, 0, 0, 1, 1, 0, 0);
     };
     EXPECT_FLOAT_EQ(roi(3, 1, 0), 7.0f / 4.0f);
     EXPECT_FLOAT_EQ(roi(0, 0, 2), 0.5f);
@@ -409,13 +451,12 @@ TEST(FormulaCalculator, CurvePointsSampleFromLevelOneToOnePastTheMaximum) {
     // value = level, cost = level + 0.5: y shows which level each x was rounded to.
     auto values = [](int maxLevel, int numPoints) {
         return FormulaCalculator::GenerateValueCurvePoints(FormulaType::ValueAdditioner, FormulaTypeCustom::MoveSpeed,
-                                                           maxLevel, 0, 1, 1, 0, 0, 0, 0, 0, 1, 10, 0, 1, 0,
-                                                           numPoints);
+                                                           maxLevel, 0, 1, 1, 0, 0, 0, 0, 0, 1, 10, 0, 1, 0, numPoints);
     };
     auto costs = [](int maxLevel, int numPoints) {
         return FormulaCalculator::GenerateCostCurvePoints(FormulaType::Polynomial, FormulaTypeCustom::MoveSpeed,
-                                                          maxLevel, false, {}, 0, 1, 0, 0, 0, 1, 0.5f, 0, 1, 10, 0,
-                                                          1, 0, numPoints);
+                                                          maxLevel, false, {}, 0, 1, 0, 0, 0, 1, 0.5f, 0, 1, 10, 0, 1,
+                                                          0, numPoints);
     };
     const std::vector<engine::Vec2> v = values(10, 5);
     ASSERT_EQ(v.size(), 5u);
@@ -443,8 +484,8 @@ TEST(FormulaCalculator, CurvePointsSampleFromLevelOneToOnePastTheMaximum) {
 }
 
 TEST(FormulaCalculator, CurvePointsMatchTheValueAtTheRoundedLevel) {
-    const FormulaParams hp{.type = FormulaType::Custom, .custom = FormulaTypeCustom::HP, .maxlvl = 120,
-                           .initialValue = 7};
+    const FormulaParams hp{
+        .type = FormulaType::Custom, .custom = FormulaTypeCustom::HP, .maxlvl = 120, .initialValue = 7};
     const std::vector<engine::Vec2> points = FormulaCalculator::GenerateValueCurvePoints(
         hp.type, hp.custom, hp.maxlvl, hp.initialValue, 1, 0, 0, 0, 0, 0, 0, 1, 10, 0, 1, 0, 17);
     ASSERT_EQ(points.size(), 17u);

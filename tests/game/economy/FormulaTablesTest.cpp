@@ -64,9 +64,9 @@ TEST(FormulaTables, CatchingRadiusStepsByHalvesQuartersThenTenths) {
 
 TEST(FormulaTables, CostAndFarmTablesHoldTheirListedEntries) {
     EXPECT_THAT(FormulaTables::costCatchingTentacles(),
-                ElementsAreArray({200.0,  1000.0, 2500.0, 8000.0, 22000.0, 68000.0, 140000.0, 200000.0,
-                                  600000.0, 1.8e6,  5.4e6,  1.62e7, 4.86e7,  1.46e8,  4.37e8,   1.31e9,
-                                  3.94e9,   1.18e10, 3.54e10, 1.06e11, 3.19e11, 9.57e11, 2.87e12, 8.61e12}));
+                ElementsAreArray({200.0,    1000.0,  2500.0,  8000.0,  22000.0, 68000.0, 140000.0, 200000.0,
+                                  600000.0, 1.8e6,   5.4e6,   1.62e7,  4.86e7,  1.46e8,  4.37e8,   1.31e9,
+                                  3.94e9,   1.18e10, 3.54e10, 1.06e11, 3.19e11, 9.57e11, 2.87e12,  8.61e12}));
     EXPECT_THAT(FormulaTables::costGroupAttack(),
                 ElementsAre(6000, 75000, 700000, 6e6, 5.5e7, 4.8e8, 4.2e9, 4.2e9, 5.04e10, 6.05e11, 7.26e12));
     EXPECT_THAT(FormulaTables::farmChipTier1Costs(), ElementsAre(20, 30, 50, 80, 120, 170, 250, 400, 550, 700, 1000));
