@@ -64,6 +64,7 @@ void BM_EconomyCurrentValueAndCost(benchmark::State& state) {
     GameStats game;
     for (const UpgradeProperty* p : game.stats()) benchmark::DoNotOptimize(p->currentValue() + p->upgradeCost());
     const std::uint64_t before = bench::AllocationCount();
+    if (before == 0) state.SkipWithError("the allocation counter is not in this program");
     for (auto _ : state) {
         for (const UpgradeProperty* p : game.stats()) {
             benchmark::DoNotOptimize(p->currentValue());

@@ -64,7 +64,7 @@ public:
     float X(float level) const { return kLeft + (level - firstX_) / (lastX_ - firstX_) * (kWidth - kLeft - kRight); }
     static float Y(float v, Range r) { return kHeight - kBottom - (v - r.low) / (r.high - r.low) * (kHeight - kTop - kBottom); }
 
-    std::string Line(const std::vector<engine::Vec2>& points, Range r, const char* colour) const {
+    std::string Line(const std::vector<engine::Vec2>& points, Range r, const char* colour, const char* what) const {
         std::string path;
         bool pen = false;
         for (const engine::Vec2& p : points) {
@@ -79,7 +79,7 @@ public:
         for (const engine::Vec2& p : points) {
             if (std::isfinite(p.y))
                 dots += "<circle cx=\"" + N(X(p.x)) + "\" cy=\"" + N(Y(p.y, r)) + "\" r=\"2.5\" fill=\"" + colour +
-                        "\"><title>level " + N(p.x) + ": " + N(p.y) + "</title></circle>";
+                        "\"><title>level " + N(p.x) + ": " + what + " " + N(p.y) + "</title></circle>";
         }
         return "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2\"/>" + dots;
     }
@@ -167,8 +167,8 @@ std::string UpgradeCurveChart::Svg(const UpgradeProperty& p, std::string_view ti
                                          [level](const SpecialLevelRequirement& r) { return r.Matches(level); });
         if (special) svg += plot.Marker(static_cast<float>(level), kMarkColour, "extra", false) + "\n";
     }
-    svg += plot.Line(cost, costRange, kCostColour) + "\n";
-    svg += plot.Line(value, valueRange, kValueColour) + "\n";
+    svg += plot.Line(cost, costRange, kCostColour, "cost") + "\n";
+    svg += plot.Line(value, valueRange, kValueColour, "value") + "\n";
     svg += "</svg>\n";
     return svg;
 }

@@ -36,7 +36,7 @@ std::string RunEconomyCall(const std::string& name, const Json& args) {
 class EconomyAutomation : public ::testing::Test {
 protected:
     void SetUp() override {
-        resources.Ressources = {{{}, "Coins"}, {{}, "Gems"}, {{}, "XP"}};
+        for (const char* name : {"Coins", "Gems", "XP"}) resources.Ressources.emplace_back().name = name;
         player.properties = {{PlayerPropertyType::PlayerHealth, Stepped("p-health", 100.0f, 20.0f)}};
         train.properties = {{TrainPropertyType::TrainShield, Stepped("t-shield", 0.0f, 60.0f)}};
         gun.weaponData.weapon = eWeapon::Gun;

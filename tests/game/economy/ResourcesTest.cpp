@@ -15,18 +15,25 @@ namespace {
 
 using engine::StoredSettings;
 
-ResourcesData Descriptions() {
-    ResourcesData data;
-    data.Ressources = {{engine::Sprite("coins.png"), "Coins", {}, true, engine::Sprite("add.png"), eSounds::Buy},
-                       {engine::Sprite("gems.png"), "Gems"},
-                       {engine::Sprite("xp.png"), "XP"}};
-    return data;
+ResourcesTypes Described(const std::string& name, const std::string& icon) {
+    ResourcesTypes resource;
+    resource.name = name;
+    resource.icon = engine::Sprite(icon);
+    return resource;
+}
+
+void Describe(ResourcesData& data) {
+    data.Ressources = {Described("Coins", "coins.png"), Described("Gems", "gems.png"), Described("XP", "xp.png")};
+    data.Ressources[0].customAddBtn = true;
+    data.Ressources[0].AddBtn = engine::Sprite("add.png");
+    data.Ressources[0].SoundFX = eSounds::Buy;
 }
 
 // A scene with the manager created over `data`; what it announced, in order.
 class ResourcesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        Describe(data);
         DataManager::Initialize(nullptr, &data, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {});
         holder = &engine.scene().CreateObject("ResourcesManager");
         manager = &holder->AddComponent<ResourcesManager>();
@@ -42,7 +49,7 @@ protected:
     void XpChanged() { heard.push_back("xp"); }
 
     engine::Engine engine;
-    ResourcesData data = Descriptions();
+    ResourcesData data;
     engine::GameObject* holder = nullptr;
     ResourcesManager* manager = nullptr;
     std::vector<std::string> heard;
@@ -143,7 +150,8 @@ TEST_F(ResourcesFixture, CountersAreFoundByTypeOrFallBackToTheDefault) {
 
 TEST(ResourcesManager, BeforeTheManagerIsCreatedNothingHappens) {
     engine::Engine engine;
-    ResourcesData data = Descriptions();
+    ResourcesData data;
+    Describe(data);
     DataManager::Initialize(nullptr, &data, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {});
     // The scene's data is there, but no manager has taken it.
     ResourcesManager::AddResources(ResourceType::Coins, 5.0f);

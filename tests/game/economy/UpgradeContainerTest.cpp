@@ -22,17 +22,16 @@ UpgradeProperty Stat(const std::string& id, float initial, float step) {
     return p;
 }
 
-PlayerData Player() {
-    PlayerData data;
+void FillPlayer(PlayerData& data) {
     data.properties = {{PlayerPropertyType::PlayerSpeed, Stat("speed", 6.0f, 0.5f)},
                        {PlayerPropertyType::PlayerHealth, Stat("health", 100.0f, 20.0f)},
                        {PlayerPropertyType::PlayerHealth, Stat("second-health", 1.0f, 1.0f)}};
-    return data;
 }
 
 TEST(UpgradeContainer, AStatIsItsFirstEntryAndAMissingStatTheListsFirst) {
     engine::Engine engine;
-    PlayerData data = Player();
+    PlayerData data;
+    FillPlayer(data);
     EXPECT_EQ(data.GetProperty(PlayerPropertyType::PlayerHealth)->uniqueID, "health");
     EXPECT_EQ(data.GetProperty(PlayerPropertyType::PlayerShield)->uniqueID, "speed");
     EXPECT_FLOAT_EQ(data.GetPropertyCurrentValue(PlayerPropertyType::PlayerHealth), 100.0f);
@@ -41,7 +40,8 @@ TEST(UpgradeContainer, AStatIsItsFirstEntryAndAMissingStatTheListsFirst) {
 
 TEST(UpgradeContainer, LevelsMoveOneAtATimeWithoutBounds) {
     engine::Engine engine;
-    PlayerData data = Player();
+    PlayerData data;
+    FillPlayer(data);
     const auto health = PlayerPropertyType::PlayerHealth;
     for (int i = 0; i < 12; ++i) data.IncreasePropertyLevel(health);
     EXPECT_EQ(data.GetPropertyCurrentLevel(health), 13);
@@ -54,13 +54,15 @@ TEST(UpgradeContainer, LevelsMoveOneAtATimeWithoutBounds) {
     EXPECT_EQ(data.GetPropertyCurrentLevel(PlayerPropertyType::PlayerSpeed), 1);
 
     // A second copy of the asset reads the same saved level.
-    const PlayerData again = Player();
+    PlayerData again;
+    FillPlayer(again);
     EXPECT_EQ(again.GetPropertyCurrentLevel(health), 12);
 }
 
 TEST(UpgradeContainer, NextLevelAnswersComeFromTheNextLevel) {
     engine::Engine engine;
-    PlayerData data = Player();
+    PlayerData data;
+    FillPlayer(data);
     const auto health = PlayerPropertyType::PlayerHealth;
     EXPECT_FLOAT_EQ(data.GetNextLevelValue(health), 120.0f);
     EXPECT_FLOAT_EQ(data.GetNextLevelCost(health), 15.0f);

@@ -284,8 +284,9 @@ TEST(DataFunctions, TheBudgetBuysTheLevelsWhoseTotalCostItCovers) {
     for (const float budget : {0.0f, 99.0f, 100.0f, 299.0f, 300.0f, 700.0f, 1e9f}) {
         const int level = DataFunctions::CalculateMaxLevelForBudget(p, budget);
         EXPECT_LE(DataFunctions::CalculateTotalCostToLevel(p, level), budget) << budget;
-        if (level < p.MaxLevel())
+        if (level < p.MaxLevel()) {
             EXPECT_GT(DataFunctions::CalculateTotalCostToLevel(p, level + 1), budget) << budget;
+        }
     }
     EXPECT_EQ(DataFunctions::CalculateMaxLevelForBudget(p, 300.0f), 3);
     EXPECT_EQ(DataFunctions::CalculateMaxLevelForBudget(p, 1e9f), 10);
