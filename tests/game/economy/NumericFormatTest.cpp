@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "game/economy/NumericFormat.h"
+#include "tests/support/CommaLocale.h"
 
 namespace {
 
@@ -177,18 +179,13 @@ TEST(NumericFormat, IgnoresTheProgramLocale) {
 }
 
 TEST(NumericFormat, IgnoresTheMachineLocale) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* found = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            found = name;
-            break;
-        }
+    std::optional<testsupport::CommaLocale> comma(std::in_place);
+    const char* found = comma->name();
     if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
     const std::string fixed = NumericFormat::Format(1234.5, "N1");
     const std::string general = NumericFormat::Format(0.25, "G");
     const std::string custom = NumericFormat::Format(2.5, "0.0");
-    std::setlocale(LC_ALL, previous.c_str());
+    comma.reset();
     EXPECT_EQ(fixed, "1,234.5") << found;
     EXPECT_EQ(general, "0.25") << found;
     EXPECT_EQ(custom, "2.5") << found;

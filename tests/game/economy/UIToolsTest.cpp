@@ -3,9 +3,11 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "game/economy/UITools.h"
+#include "tests/support/CommaLocale.h"
 
 namespace {
 
@@ -35,17 +37,12 @@ TEST(UITools, DecimalValuesShowAsManyPlacesAsTheyNeed) {
 }
 
 TEST(UITools, DecimalValuesIgnoreTheMachineLocale) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* found = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            found = name;
-            break;
-        }
+    std::optional<testsupport::CommaLocale> comma(std::in_place);
+    const char* found = comma->name();
     if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
     const std::string text = UITools::ConvertDecimalValue(2.5f);
     const std::string large = UITools::ConvertValue(1500.0f, "F1", "F0");
-    std::setlocale(LC_ALL, previous.c_str());
+    comma.reset();
     EXPECT_EQ(text, "2.5") << found;
     EXPECT_EQ(large, "1.5K") << found;
 }
