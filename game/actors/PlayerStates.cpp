@@ -1,0 +1,7 @@
+#include "game/actors/PlayerStates.h"
+
+void PlayerStates::Die() {
+    if (isDead) return;
+    isDead = true;
+    OnPlayerDeath();
+}
