@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "engine/Modules.h"
+#include "game/camera/CameraModule.h"
 #include "game/core/CoreModule.h"
 #include "game/flow/FlowModule.h"
 #include "game/level/LevelModule.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
         RegisterPerksModule();
         RegisterTrapsModule();
         RegisterUiModule();
+        RegisterCameraModule();
         return true;
     }();
     (void)registered;

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFraming.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/render/CameraOffset.h"
+#include "engine/render/CloseFollow.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,7 +19,8 @@ namespace engine {
 namespace {
 
 void RegisterOnce() {
-    RegisterTypes<Camera, Light, PostProcessVolume, MaterialAsset, MeshRenderer, ParticleSystem, Billboard, LineRenderer, TrailRenderer, VirtualCamera, CameraBrain>();
+    RegisterTypes<Camera, Light, PostProcessVolume, MaterialAsset, MeshRenderer, ParticleSystem, Billboard, LineRenderer, TrailRenderer, VirtualCamera, CameraBrain,
+                  CameraNoise, CameraFraming, CloseFollow, CameraOffset>();
 }
 
 }  // namespace

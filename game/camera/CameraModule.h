@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the camera types and their automation known to the engine.
+void RegisterCameraModule();
+void RegisterCameraAutomation();
