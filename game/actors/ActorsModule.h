@@ -1,4 +1,5 @@
 #pragma once
 
-// The actors subsystem's part of the game's registration: the weapons.
+// The actors subsystem's part of the game's registration: the weapons and the train.
 void RegisterActorsModule();
+void RegisterTrainAutomation();
