@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
