@@ -64,6 +64,19 @@ void TrainStates::UpdateHealthSlider() {
     }
 }
 
+// The bars are up while the train is in play; the shield's only with a shield.
+void TrainStates::ShowBars(bool shown) {
+    UIManager* ui = UIManager::Existing();
+    if (!ui || !healthSlider) return;
+    if (!shown) {
+        ui->HideHUD(eHud::TrainHealth);
+        ui->HideHUD(eHud::TrainShield);
+        return;
+    }
+    ui->ShowHUD(eHud::TrainHealth);
+    UpdateShieldSlider();
+}
+
 void TrainStates::UpdateShieldSlider() {
     engine::Slider* bar = shieldSlider.get();
     UIManager* ui = UIManager::Existing();

@@ -83,6 +83,7 @@ void TrainStates::OnEnable() {
     OnStatChange += engine::Bind(this, &TrainStates::LoadStat);
     RoomManager::OnRoomStarted += engine::Bind(this, &TrainStates::OnRoomStarted);
     RoomManager::OnRoomCompleted += engine::Bind(this, &TrainStates::OnRoomCompleted);
+    ShowBars(true);
 }
 
 void TrainStates::OnDisable() {
@@ -90,6 +91,7 @@ void TrainStates::OnDisable() {
     OnStatChange -= engine::Bind(this, &TrainStates::LoadStat);
     RoomManager::OnRoomStarted -= engine::Bind(this, &TrainStates::OnRoomStarted);
     RoomManager::OnRoomCompleted -= engine::Bind(this, &TrainStates::OnRoomCompleted);
+    ShowBars(false);
 }
 
 // ---- stats

@@ -137,6 +137,7 @@ private:
     engine::Routine WarningLightPulse();
 
     // Display (TrainDisplay.cpp).
+    void ShowBars(bool shown);
     void PunchSlider(engine::Slider& slider, engine::Tween& running, std::function<void()> completed);
     void ShowFloatingText(const std::string& text, engine::Color color, float offsetRange, float scale);
     engine::GameObject* SpawnEffect(const engine::TemplateRef& effect, float lifetime, float scaleFactor = 1.0f);
