@@ -163,11 +163,33 @@ def resource_icons(folder):
         write_png(os.path.join(folder, name + ".png"), size, size, pixel)
 
 
+def joystick(folder):
+    """The on-screen stick: a white ring for its base and a white disc for its knob, tinted by the scene."""
+    size = 128
+    c = (size - 1) / 2
+
+    def coverage(r, outer):
+        return max(0.0, min(1.0, outer - r))  # one pixel of soft edge
+
+    def base(x, y):
+        r = math.hypot(x - c, y - c)
+        ring = min(coverage(r, 63), 1 - coverage(r, 55))
+        fill = 0.35 * coverage(r, 55)
+        return [255, 255, 255, int(255 * max(ring, fill))]
+
+    def knob(x, y):
+        return [255, 255, 255, int(255 * coverage(math.hypot(x - c, y - c), 63))]
+
+    for name, pixel in (("joystick_base", base), ("joystick_knob", knob)):
+        write_png(os.path.join(folder, name + ".png"), size, size, pixel)
+
+
 if __name__ == "__main__":
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(root, "textures")
     os.makedirs(folder, exist_ok=True)
     ground(folder)
     room_badges(os.path.join(folder, "ui"))
+    joystick(os.path.join(folder, "ui"))
     enemy_skins(os.path.join(folder, "enemies"))
     resource_icons(os.path.join(folder, "resources"))

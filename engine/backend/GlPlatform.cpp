@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
@@ -119,6 +120,25 @@ OffscreenPlatform::~OffscreenPlatform() {
 
 // ---- window -------------------------------------------------------------------------
 
+namespace {
+
+// The keys the joystick reads, by where they sit on the keyboard (W, A, S, D
+// stay a cross on any layout), under the names the engine knows them by.
+void ReportHeldKeys(std::vector<std::string>& held) {
+    static constexpr std::pair<SDL_Scancode, const char*> kKeys[] = {
+        {SDL_SCANCODE_UP, "Up"}, {SDL_SCANCODE_DOWN, "Down"}, {SDL_SCANCODE_LEFT, "Left"}, {SDL_SCANCODE_RIGHT, "Right"},
+        {SDL_SCANCODE_W, "W"},   {SDL_SCANCODE_A, "A"},       {SDL_SCANCODE_S, "S"},       {SDL_SCANCODE_D, "D"},
+    };
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    held.clear();
+    for (const auto& [code, name] : kKeys) {
+        if (state && int(code) < count && state[code]) held.emplace_back(name);
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<WindowPlatform> WindowPlatform::Create(int width, int height, bool fullscreen, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
@@ -200,6 +220,8 @@ void WindowPlatform::PollInput(Engine& engine) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: engine.RequestQuit(); break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED: gamepad_.Refresh(); break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) engine.RequestQuit();
@@ -236,6 +258,8 @@ void WindowPlatform::PollInput(Engine& engine) {
             default: break;
         }
     }
+    ReportHeldKeys(engine.input().held);
+    engine.input().joystick.gamepad = gamepad_.Read();
     Resize(drawableWidth, drawableHeight);
 }
 

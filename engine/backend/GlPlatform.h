@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/GamepadStick.h"
 #include "engine/runtime/Platform.h"
 #include "engine/runtime/PointerTracker.h"
 
@@ -67,7 +68,8 @@ private:
 };
 
 // A desktop window through SDL2 with an OpenGL ES 3 context; real frame
-// times paced to the target frame rate; mouse, touch and keys as one pointer.
+// times paced to the target frame rate; mouse, touch and keys as one pointer;
+// held keys and a game controller's left stick for the joystick.
 class WindowPlatform final : public GlPlatform {
 public:
     static std::unique_ptr<WindowPlatform> Create(int width, int height, bool fullscreen, std::string& error);
@@ -85,6 +87,7 @@ private:
     void* context_ = nullptr;
     std::uint64_t lastTick_ = 0;
     PointerTracker pointer_;
+    GamepadStick gamepad_;
 };
 
 }  // namespace engine

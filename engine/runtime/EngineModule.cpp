@@ -1,6 +1,7 @@
 #include "engine/runtime/EngineModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,21 @@ Json DumpDebugView() {
     return {{"on", lines->on()}, {"lines", lines->Collect().size()}};
 }
 
-void RegisterRuntimeOnce() { Automation::RegisterSection("debugView", &DumpDebugView); }
+// "joystick": the stick the game reads, to four places, and which source drives it.
+Json DumpJoystick() {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return Json(nullptr);
+    const InputState& input = engine->input();
+    const Vec2 value = input.joystick.Combined(input.held);
+    const auto places = [](float v) { return std::round(double(v) * 1e4) / 1e4; };
+    return {{"value", {places(value.x), places(value.y)}},
+            {"source", JoystickSourceName(input.joystick.Active(input.held))}};
+}
+
+void RegisterRuntimeOnce() {
+    Automation::RegisterSection("debugView", &DumpDebugView);
+    Automation::RegisterSection("joystick", &DumpJoystick);
+}
 
 }  // namespace
 

@@ -31,7 +31,9 @@ void Input::InjectPointer(Vec2 position, bool down) {
 
 Vec2 Input::Joystick() {
     Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->input().joystick : Vec2{0.0f};
+    if (!engine) return Vec2{0.0f};
+    const InputState& input = engine->input();
+    return input.joystick.Combined(input.held);
 }
 
 void Input::SetJoystick(Vec2 value) {
@@ -39,7 +41,14 @@ void Input::SetJoystick(Vec2 value) {
     if (!engine) return;
     const float length = glm::length(value);
     if (!(length <= 1.0f)) value = length > 0.0f ? value / length : Vec2{0.0f};  // also catches NaN
-    engine->input().joystick = value;
+    engine->input().joystick.script = value;
+}
+
+bool Input::KeyHeld(std::string_view name) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return false;
+    const auto& held = engine->input().held;
+    return std::find(held.begin(), held.end(), name) != held.end();
 }
 
 bool Input::KeyPressed(std::string_view name) {

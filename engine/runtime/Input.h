@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/runtime/JoystickSources.h"
 
 namespace engine {
 
@@ -20,9 +21,10 @@ struct PointerState {
 
 // Input as the game reads it, whatever fed it: the window's devices or a script.
 struct InputState {
-    Vec2 joystick{0.0f};  // on-screen stick, inside the unit circle
+    JoystickSources joystick;  // what Input::Joystick() combines
     PointerState pointer;
     std::vector<std::string> pressed;  // keys pressed this frame
+    std::vector<std::string> held;     // keys held down now, as the window reports them; none without one
     std::vector<std::string> queued;   // keys pressed since, seen next frame
     // Pointer edges fed since, seen next frame.
     bool queuedPointerPressed = false;
@@ -33,9 +35,14 @@ struct InputState {
 
 class Input {
 public:
+    // The stick the player steers with, x right and y up, inside the unit
+    // circle; see JoystickSources for which device drives it.
     static Vec2 Joystick();
-    // Longer vectors are scaled back onto the unit circle.
+    // What a script holds the stick at, until it sets another; longer vectors
+    // are scaled back onto the unit circle. The devices take over while in use.
     static void SetJoystick(Vec2 value);
+    // True while the window reports the key held down.
+    static bool KeyHeld(std::string_view name);
     // True during the one frame after the key went down.
     static bool KeyPressed(std::string_view name);
     static void PressKey(std::string name);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Slider.h"
@@ -17,7 +18,7 @@ namespace engine {
 namespace {
 
 void RegisterOnce() {
-    RegisterTypes<Button, GridLayoutGroup, LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, Slider, Canvas, UiRect, UiImage, UiText, CanvasGroup>();
+    RegisterTypes<Button, GridLayoutGroup, Joystick, LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, Slider, Canvas, UiRect, UiImage, UiText, CanvasGroup>();
 }
 
 void Install(Engine& engine, EngineOptions&) {

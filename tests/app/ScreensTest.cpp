@@ -1,6 +1,8 @@
 // The game's screens seen through the automation driver.
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 #include "tests/app/ExecutableFixture.h"
 
 namespace {
@@ -127,6 +129,65 @@ TEST_F(Screens, PausingFromTheHudHidesNothingAndResumesToTheStateBefore) {
                           R"({"frames": 1})"
                           "\n"
                           R"({"expect": {"gameState": "Idle"}})"
+                          "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// Into Level1's first room with the desktop keys, on the Playing screen.
+const std::string kIntoTheFirstRoomByKeys = "{\"key\": \"Space\"}\n{\"wait\": 4}\n{\"key\": \"2\"}\n{\"frames\": 2}\n"
+                                            "{\"key\": \"Space\"}\n{\"wait\": 8}\n"
+                                            "{\"expect\": {\"gameState\": \"Playing\", \"ui/screens\": [\"Playing Screen\"]}}\n";
+
+TEST_F(Screens, TheLowerPartOfThePlayingScreenIsAStickAndItsButtonsStillTakeTheirPresses) {
+    // The stick's zone covers the lower 55%; its radius is 90 of the canvas's 720 units across.
+    const Result r = Play(kIntoTheFirstRoomByKeys +
+                          R"({"joystick": [0, 0.5]})"
+                          "\n"
+                          R"({"pointer": [0.3, 0.7]})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"expect": {"joystick/source": "screen", "joystick/value": [0, 0]}})"
+                          "\n"
+                          R"({"pointer": [0.6, 0.7]})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"expect": {"joystick/value": [1, 0]}})"
+                          "\n"
+                          R"({"pointer": [0.3, 0.5]})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"expect": {"joystick/value": [0, 1]}})"
+                          "\n"
+                          R"({"pointer": [0.3, 0.5], "down": false})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"expect": {"joystick/source": "script", "joystick/value": [0, 0.5]}})"
+                          "\n"
+                          // Above the zone nothing takes the stick.
+                          R"({"pointer": [0.5, 0.3]})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"expect": {"joystick/source": "script"}})"
+                          "\n"
+                          R"({"pointer": [0.5, 0.3], "down": false})"
+                          "\n"
+                          // CONTINUE, at the bottom centre inside the zone, still ends the room.
+                          R"({"pointer": [0.5, 0.9]})"
+                          "\n"
+                          R"({"frames": 2})"
+                          "\n"
+                          R"({"expect": {"joystick/source": "script"}})"
+                          "\n"
+                          R"({"pointer": [0.5, 0.9], "down": false})"
+                          "\n"
+                          R"({"wait": 3.5})"
+                          "\n"
+                          R"({"expect": {"gameState": "PathSelection"}})"
                           "\n");
     EXPECT_EQ(r.code, 0) << r.err;
 }
