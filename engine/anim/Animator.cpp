@@ -148,10 +148,16 @@ void Animator::Enter(const char* state) {
 
 void Animator::ChooseState() {
     if (dead_) return;
-    if (TakeTrigger("Death") || GetBool("Dead") || GetBool("IsDead")) {
+    if (TakeTrigger("Death")) {
         dead_ = true;
         triggers_.clear();
         return Enter("Death");
+    }
+    // A death bool holds the Death state while set; clearing it brings the body back.
+    if (GetBool("Dead") || GetBool("IsDead") || GetBool("isDead")) {
+        triggers_.clear();
+        if (state_ != "Death") Enter("Death");
+        return;
     }
     if (TakeTrigger("Attack")) return Enter("Attack");
     if (TakeTrigger("Hit")) return Enter("Hit");

@@ -20,7 +20,8 @@ struct AnimationClipData;
 // An animation controller: named parameters (floats, integers, bools and
 // triggers) that game code sets, the clips of its states (replaceable one by
 // one for each object), and the pose they give. The state follows the
-// parameters: "Death" (trigger, or the bools "Dead"/"IsDead") ends all; the
+// parameters: the "Death" trigger ends all for good, and the bools "Dead",
+// "IsDead" or "isDead" hold the Death state while one is set; the
 // "Attack", "Hit" and "Special" triggers play their clip once; otherwise
 // "Run" when the "Speed" float is past `runSpeed` (or the bool "Run" is set),
 // "Walk" when it is past `walkSpeed`, else "Idle".

@@ -1,5 +1,6 @@
 #pragma once
 
-// The actors subsystem's part of the game's registration: the weapons and the train.
+// The actors subsystem's part of the game's registration: the weapons, the train and the player.
 void RegisterActorsModule();
 void RegisterTrainAutomation();
+void RegisterPlayerAutomation();

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTweens.h"
+#include "game/actors/PlayerStates.h"
 #include "game/enemies/EnemyProperties.h"
 #include "game/enemies/EnemyResourcesManager.h"
 #include "game/flow/GameManager.h"
@@ -124,7 +125,13 @@ void EnemyAIController::UpdateAnimationSpeed() {
     a->SetFloat(kSpeedHash, current + (target - current) * factor);
 }
 
-bool EnemyAIController::CanEngagePlayer() const { return static_cast<bool>(player); }
+// A Passive player (paused, dead) is left alone.
+bool EnemyAIController::CanEngagePlayer() const {
+    const engine::GameObject* target = player.get();
+    if (!target) return false;
+    const PlayerStates* states = target->GetComponent<PlayerStates>();
+    return !states || states->currentMode == PlayerMode::Active;
+}
 
 void EnemyAIController::DispatchBehaviour() {
     bool ranDetected = false;

@@ -54,6 +54,23 @@ TEST(Animator, TriggersPlayOnceAndDeathEndsEverything) {
     EXPECT_NEAR(rig.model.transform().up().y, 0.0f, 1e-3f);
 }
 
+TEST(Animator, ADeathBoolHoldsDeathOnlyWhileSet) {
+    for (const char* name : {"isDead", "IsDead", "Dead"}) {
+        SCOPED_TRACE(name);
+        Rig rig;
+        rig.animator.SetFloat("Speed", 1.0f);
+        rig.animator.SetBool(name, true);
+        rig.Seconds(0.1f);
+        EXPECT_EQ(rig.animator.state(), "Death");
+        rig.animator.SetTrigger("Hit");
+        rig.Seconds(0.5f);
+        EXPECT_EQ(rig.animator.state(), "Death") << "a hit does not interrupt death";
+        rig.animator.SetBool(name, false);
+        rig.Seconds(0.1f);
+        EXPECT_EQ(rig.animator.state(), "Walk") << "clearing the bool brings the body back";
+    }
+}
+
 TEST(Animator, WalkingSwingsTheLimbsAndStandingStillDoesNot) {
     Rig rig;
     rig.Seconds(0.2f);

@@ -1,0 +1,94 @@
+#include <cmath>
+#include <limits>
+
+#include "tests/game/actors/PlayerRig.h"
+
+namespace {
+
+class PlayerDamage : public PlayerRig {};
+
+TEST_F(PlayerDamage, AHitLargerThanTheShieldEmptiesItAndTheRestLandsOnHealth) {
+    SetPlayerStats(100.0f, 10.0f);
+    PlayerStates& p = MakePlayer();
+    ASSERT_TRUE(p.hasShield);
+    ASSERT_FLOAT_EQ(p.currentShield, 10.0f);
+    p.TakeDamage(15.0f);
+    EXPECT_FLOAT_EQ(p.currentShield, 0.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 95.0f);
+    EXPECT_EQ(Texts(), 2) << "one number for the hit, a second for the remainder";
+    p.TakeDamage(3.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 92.0f) << "an empty shield no longer takes hits";
+    EXPECT_EQ(Texts(), 3);
+}
+
+TEST_F(PlayerDamage, AHitWithinTheShieldLeavesHealthAlone) {
+    SetPlayerStats(100.0f, 10.0f);
+    PlayerStates& p = MakePlayer();
+    p.TakeDamage(10.0f);
+    EXPECT_FLOAT_EQ(p.currentShield, 0.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 100.0f);
+    EXPECT_EQ(Texts(), 1);
+}
+
+TEST_F(PlayerDamage, IgnoredHitsChangeNothingAndShowNothing) {
+    struct Case {
+        const char* name;
+        float damage;
+        bool passive;
+        bool dead;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : {Case{"zero", 0.0f, false, false}, Case{"negative", -5.0f, false, false},
+                          Case{"not a number", nan, false, false}, Case{"passive", 10.0f, true, false},
+                          Case{"dead", 10.0f, false, true}}) {
+        SCOPED_TRACE(c.name);
+        SetPlayerStats(100.0f, 10.0f);
+        PlayerStates& p = MakePlayer();
+        if (c.passive) p.ActivatePassiveMode();
+        p.isDead = c.dead;
+        p.TakeDamage(c.damage);
+        EXPECT_FLOAT_EQ(p.currentShield, 10.0f);
+        EXPECT_FLOAT_EQ(p.currentHealth, 100.0f);
+        EXPECT_EQ(Texts(), 0);
+        engine::Destroy(p.gameObject());
+        engine_->Step();
+    }
+}
+
+TEST_F(PlayerDamage, DamageOverTimeTicksAtOnceThenEachIntervalAndARestartReplacesIt) {
+    PlayerStates& p = MakePlayer();
+    p.ApplyPassiveDamage(3.0f, 1.0f, 5.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 95.0f) << "the first tick comes at once";
+    Seconds(1.05);
+    EXPECT_FLOAT_EQ(p.currentHealth, 90.0f);
+    p.ApplyPassiveDamage(1.0f, 0.5f, 1.0f);  // stops the first
+    EXPECT_FLOAT_EQ(p.currentHealth, 89.0f);
+    Seconds(3.0);
+    EXPECT_FLOAT_EQ(p.currentHealth, 88.0f) << "two ticks of the second, none more of the first";
+    p.ApplyPassiveDamage(5.0f, 0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 88.0f) << "an interval of no time is refused";
+}
+
+TEST_F(PlayerDamage, HealingAddsUpToTheMaximumAndRestoringFillsBoth) {
+    SetPlayerStats(100.0f, 10.0f);
+    PlayerStates& p = MakePlayer();
+    p.Heal(5.0f);
+    EXPECT_EQ(Texts(), 0) << "nothing to heal at full health";
+    p.TakeDamage(30.0f);  // shield 0, health 80
+    const int afterHit = Texts();
+    p.Heal(50.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 100.0f);
+    EXPECT_EQ(Texts(), afterHit + 1);
+    p.HealShield(4.0f);
+    EXPECT_FLOAT_EQ(p.currentShield, 4.0f);
+    p.Heal(-1.0f);
+    p.HealShield(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(p.currentShield, 4.0f);
+    EXPECT_EQ(Texts(), afterHit + 2);
+    p.TakeDamage(20.0f);  // shield 0, health 84
+    p.RestoreHealthShieldToMax();
+    EXPECT_FLOAT_EQ(p.currentHealth, 100.0f);
+    EXPECT_FLOAT_EQ(p.currentShield, 10.0f);
+}
+
+}  // namespace

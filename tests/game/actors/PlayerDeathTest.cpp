@@ -1,0 +1,80 @@
+#include "tests/game/actors/PlayerRig.h"
+
+namespace {
+
+class PlayerDeath : public PlayerRig {
+protected:
+    void SetUp() override {
+        PlayerRig::SetUp();
+        game->SetGameState(GameStates::Playing);
+    }
+};
+
+TEST_F(PlayerDeath, WithoutTheRevivePerkTheLevelFailsThreeSecondsAfterDeath) {
+    PlayerStates& p = MakePlayer();
+    int deaths = 0;
+    PlayerStates::OnPlayerDeath += [&deaths] { ++deaths; };
+    p.TakeDamage(150.0f);
+    EXPECT_TRUE(p.isDead);
+    EXPECT_FLOAT_EQ(p.currentHealth, 0.0f);
+    EXPECT_EQ(p.currentMode, PlayerMode::Passive);
+    EXPECT_EQ(deaths, 1);
+    p.Die();
+    EXPECT_EQ(deaths, 1) << "a second death during the wait is ignored";
+    Seconds(2.9);
+    EXPECT_EQ(game->GameState(), GameStates::Playing);
+    Seconds(0.2);
+    EXPECT_EQ(game->GameState(), GameStates::GameOver);
+    EXPECT_TRUE(p.isDead) << "no revival without the perk";
+}
+
+TEST_F(PlayerDeath, WithTheRevivePerkEveryDeathRevivesAtHalfHealthFourSecondsLater) {
+    perks->SetPerkUsage(PerkType::Revive, 1);
+    PlayerStates& p = MakePlayer();
+    for (int death = 1; death <= 2; ++death) {
+        SCOPED_TRACE(death);
+        p.TakeDamage(500.0f);
+        ASSERT_TRUE(p.isDead);
+        Seconds(3.9);
+        EXPECT_TRUE(p.isDead);
+        EXPECT_EQ(animator->GetBool("isDead"), true);
+        EXPECT_FALSE(controller->canMove);
+        Seconds(0.2);
+        EXPECT_FALSE(p.isDead);
+        EXPECT_FLOAT_EQ(p.currentHealth, 50.0f);
+        EXPECT_EQ(p.currentMode, PlayerMode::Active);
+        EXPECT_TRUE(controller->canMove);
+        EXPECT_EQ(animator->GetBool("isDead"), false);
+        EXPECT_EQ(game->GameState(), GameStates::Playing);
+        EXPECT_EQ(perks->GetCurrentUsage(PerkType::Revive), 1) << "reviving does not use the perk up";
+    }
+    int revivals = 0;
+    for (const auto& o : engine_->scene().objects()) revivals += o->name() == "Revival";
+    EXPECT_EQ(revivals, 2) << "one revival effect per revival";
+}
+
+TEST_F(PlayerDeath, ADeactivatedPlayerDropsThePendingFailure) {
+    PlayerStates& p = MakePlayer();
+    p.Die();
+    p.gameObject().SetActive(false);
+    Seconds(4.0);
+    EXPECT_EQ(game->GameState(), GameStates::Playing);
+}
+
+TEST_F(PlayerDeath, PauseMakesThePlayerPassiveAndStillAndResumeBringsItBack) {
+    PlayerStates& p = MakePlayer();
+    game->PauseTheGame();
+    EXPECT_EQ(p.currentMode, PlayerMode::Passive);
+    EXPECT_FALSE(controller->canMove);
+    EXPECT_FALSE(animator->enabled());
+    p.TakeDamage(10.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 100.0f);
+    game->ResumeTheGame();
+    EXPECT_EQ(p.currentMode, PlayerMode::Active);
+    EXPECT_TRUE(controller->canMove);
+    EXPECT_TRUE(animator->enabled());
+    p.TakeDamage(10.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 90.0f);
+}
+
+}  // namespace
