@@ -8,6 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "game/enemies/EnemyTargetRule.h"
 #include "game/traps/TrapHealth.h"
+#include "game/actors/PlayerStates.h"
 #include "tests/game/enemies/EnemyRig.h"
 
 namespace {
@@ -80,6 +81,20 @@ TEST_F(EnemyTargeting, AMeleeZombieTurnsFromTheTrainToANearPlayerButNotOnceItHas
     e.hasAttackedTrain = true;
     engine_->Step();
     EXPECT_EQ(e.currentTarget, EnemyAIController::TargetPriority::Train) << "with the player right beside it";
+}
+
+TEST_F(EnemyTargeting, ANormalZombieDoesNotChaseAPassivePlayer) {
+    engine::GameObject& player = MakePlayer(engine::Vec3(1.0f, 0.0f, 0.0f));
+    PlayerStates& states = player.AddComponent<PlayerStates>();
+    EnemyAIController& e = Spawn(EnemyVariant::Zombie_Basic);
+    e.playerDetectedSpeedMultiplier = 2.0f;
+    engine_->Step();
+    ASSERT_TRUE(e.isPlayerDetected);
+    EXPECT_FLOAT_EQ(e.GetAgent()->speed, 2.0f * e.baseSpeed) << "an Active player is chased";
+    states.ActivatePassiveMode();
+    engine_->Step();
+    EXPECT_TRUE(e.isPlayerDetected);
+    EXPECT_FLOAT_EQ(e.GetAgent()->speed, e.baseSpeed) << "a Passive one is not";
 }
 
 TEST_F(EnemyTargeting, TheTrainIsAimedAtTheClosestPointOfItsBoxAtTheEnemysHeight) {
