@@ -11,6 +11,7 @@
 #include "game/actors/PlayerController.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/ComponentExtensions.h"
+#include "game/core/DelayedDestroy.h"
 #include "game/economy/NumericFormat.h"
 #include "game/economy/UITools.h"
 #include "game/flow/DataManager.h"
@@ -32,6 +33,7 @@ constexpr float kHealTextScale = 0.5f;
 constexpr float kBarPunch = 0.05f;
 constexpr float kBarPunchTime = 0.15f;
 constexpr float kReviveShare = 0.5f;
+constexpr float kReviveEffectLife = 3.0f;
 
 void Shake(float duration, float amplitude, float frequency) {
     if (CameraManager* camera = CameraManager::Existing()) camera->Shake(duration, amplitude, frequency);
@@ -280,7 +282,11 @@ void PlayerStates::Die() {
 
 void PlayerStates::Revive() {
     Heal(maxHealth * kReviveShare);
-    if (ReviveFX) engine::Instantiate(ReviveFX, transform().position(), engine::IdentityQuat());
+    if (ReviveFX) {
+        // Cleared away once it has played, so revivals leave nothing behind.
+        if (engine::GameObject* fx = engine::Instantiate(ReviveFX, transform().position(), engine::IdentityQuat()))
+            DestroyAfter(*fx, kReviveEffectLife);
+    }
     OnPlayerRevive.Raise();
     isDead = false;
     ActivateActiveMode();

@@ -8,6 +8,11 @@ protected:
         PlayerRig::SetUp();
         game->SetGameState(GameStates::Playing);
     }
+    int Revivals() const {
+        int count = 0;
+        for (const auto& o : engine_->scene().objects()) count += o->name() == "Revival" && !o->destroyPending();
+        return count;
+    }
 };
 
 TEST_F(PlayerDeath, WithoutTheRevivePerkTheLevelFailsThreeSecondsAfterDeath) {
@@ -47,10 +52,8 @@ TEST_F(PlayerDeath, WithTheRevivePerkEveryDeathRevivesAtHalfHealthFourSecondsLat
         EXPECT_EQ(animator->GetBool("isDead"), false);
         EXPECT_EQ(game->GameState(), GameStates::Playing);
         EXPECT_EQ(perks->GetCurrentUsage(PerkType::Revive), 1) << "reviving does not use the perk up";
+        EXPECT_EQ(Revivals(), 1) << "the revival effect shows, and the last one has gone";
     }
-    int revivals = 0;
-    for (const auto& o : engine_->scene().objects()) revivals += o->name() == "Revival";
-    EXPECT_EQ(revivals, 2) << "one revival effect per revival";
 }
 
 TEST_F(PlayerDeath, ADeactivatedPlayerDropsThePendingFailure) {
