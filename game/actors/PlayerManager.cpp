@@ -43,8 +43,13 @@ void PlayerManager::OnGamePause() {
 }
 
 void PlayerManager::OnGameResume() {
-    if (PlayerController* controller = controller_.get()) controller->OnGameResume();
-    if (PlayerStates* states = states_.get()) states->ActivateActiveMode();
+    PlayerStates* states = states_.get();
+    if (PlayerController* controller = controller_.get()) {
+        controller->OnGameResume();
+        // A dead player stays down until its revival.
+        if (states && states->isDead) controller->canMove = false;
+    }
+    if (states) states->ActivateActiveMode();
 }
 
 void PlayerManager::OnPlayerDeath() {

@@ -56,6 +56,25 @@ TEST_F(PlayerDeath, WithTheRevivePerkEveryDeathRevivesAtHalfHealthFourSecondsLat
     }
 }
 
+TEST_F(PlayerDeath, AResumeWhileDeadLeavesThePlayerDownUntilItsRevival) {
+    perks->SetPerkUsage(PerkType::Revive, 1);
+    PlayerStates& p = MakePlayer();
+    p.Die();
+    game->PauseTheGame();
+    game->ResumeTheGame();
+    EXPECT_EQ(p.currentMode, PlayerMode::Active);
+    p.TakeDamage(10.0f);
+    EXPECT_FLOAT_EQ(p.currentHealth, 100.0f) << "being dead still blocks damage";
+    EXPECT_FALSE(controller->canMove);
+    const engine::Vec3 from = controller->transform().position();
+    engine::Input::SetJoystick(engine::Vec2(0.0f, 1.0f));
+    Seconds(1.0);
+    EXPECT_LT(glm::distance(controller->transform().position(), from), 1e-3f) << "a dead player does not walk";
+    Seconds(3.1);
+    EXPECT_FALSE(p.isDead);
+    EXPECT_TRUE(controller->canMove);
+}
+
 TEST_F(PlayerDeath, ADeactivatedPlayerDropsThePendingFailure) {
     PlayerStates& p = MakePlayer();
     p.Die();
