@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "tests/app/ExecutableFixture.h"
 
 namespace {
@@ -352,6 +353,38 @@ TEST_F(ScriptedRun, ResourcesStatLevelsAndPerksChangeThroughTheDriverAndTheWipeR
         for (const auto& [stat, entry] : after["upgrades"][owner].items()) EXPECT_EQ(entry["level"], 1) << stat;
     }
     EXPECT_EQ(during["upgrades"]["weapons"]["Gun"]["Damage"]["level"], 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The ground part of a dumped position.
+engine::Vec2 Ground(const Json& position) { return {position[0].get<float>(), position[2].get<float>()}; }
+
+TEST_F(ScriptedRun, TheJoystickWalksThePlayerAndATrainBrokenToPiecesLosesTheRun) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/TrainFallsAndTheRunIsLost.jsonl";
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<Json> dumps = DumpsIn(r.out);
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+    EXPECT_EQ(dumps[0]["camera"]["live"], "Arena Camera");
+    // The fight camera looks along +z from behind the player, so up on the
+    // stick walks along +z and right along +x: a second at the stick's speed each.
+    const engine::Vec2 start = Ground(dumps[0]["player"]["position"]);
+    const engine::Vec2 up = Ground(dumps[1]["player"]["position"]) - start;
+    const engine::Vec2 right = Ground(dumps[2]["player"]["position"]) - Ground(dumps[1]["player"]["position"]);
+    const float speed = dumps[0]["player"]["speed"].get<float>();
+    EXPECT_GT(glm::dot(glm::normalize(up), engine::Vec2(0.0f, 1.0f)), 0.95f) << up.x << ", " << up.y;
+    EXPECT_GT(glm::dot(glm::normalize(right), engine::Vec2(1.0f, 0.0f)), 0.95f) << right.x << ", " << right.y;
+    EXPECT_GT(glm::length(up), 0.7f * speed);
+    EXPECT_LT(glm::length(up), 1.1f * speed);
+    // The train's fall took the player with it.
+    EXPECT_EQ(dumps[3]["train"]["alive"], false);
+    EXPECT_EQ(dumps[3]["player"]["alive"], false);
+    EXPECT_EQ(dumps[3]["player"]["mode"], "Passive");
+    EXPECT_NE(ReadFile(dir / "data" / "analytics.jsonl").find(R"({"event":"level_failed","reason":"Death")"),
+              std::string::npos);
 }
 
 }  // namespace

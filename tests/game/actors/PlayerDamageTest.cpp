@@ -1,6 +1,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/CameraNoise.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/camera/CameraGameConfig.h"
 #include "tests/game/actors/PlayerRig.h"
 
 namespace {
@@ -19,6 +22,31 @@ TEST_F(PlayerDamage, AHitLargerThanTheShieldEmptiesItAndTheRestLandsOnHealth) {
     p.TakeDamage(3.0f);
     EXPECT_FLOAT_EQ(p.currentHealth, 92.0f) << "an empty shield no longer takes hits";
     EXPECT_EQ(Texts(), 3);
+}
+
+TEST_F(PlayerDamage, EveryAcceptedHitShakesTheLiveCameraUntilTheShakeRunsOut) {
+    engine::GameObject& view = engine_->scene().CreateObject("Arena Camera");
+    engine::VirtualCamera& camera = view.AddComponent<engine::VirtualCamera>();
+    engine::CameraNoise& noise = view.AddComponent<engine::CameraNoise>();
+    CameraGameConfig config;
+    config.m_GameState = game->GameState();
+    config.m_VirtualCamera = &camera;
+    cameras->CamerasGameState = {config};
+    cameras->ChangeCamera();
+    SetPlayerStats(100.0f, 10.0f);
+    PlayerStates& p = MakePlayer();
+
+    p.TakeDamage(0.0f);
+    EXPECT_FALSE(noise.Shaking()) << "an ignored hit shakes nothing";
+    p.TakeDamage(4.0f);
+    EXPECT_FLOAT_EQ(noise.amplitudeGain, 3.0f) << "a hit on the shield shakes too";
+    EXPECT_FLOAT_EQ(noise.frequencyGain, 2.0f);
+    engine_->RunSeconds(0.25);
+    EXPECT_FALSE(noise.Shaking()) << "a fifth of a second";
+    p.TakeDamage(6.0f);  // the rest of the shield
+    p.TakeDamage(200.0f);
+    EXPECT_FLOAT_EQ(noise.amplitudeGain, 5.0f) << "death shakes harder, after the hit's own shake";
+    EXPECT_FLOAT_EQ(noise.frequencyGain, 3.0f);
 }
 
 TEST_F(PlayerDamage, AHitWithinTheShieldLeavesHealthAlone) {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <nlohmann/json.hpp>
 
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
