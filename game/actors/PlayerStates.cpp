@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/actors/PlayerController.h"
+#include "game/actors/StatBar.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/DelayedDestroy.h"
@@ -39,34 +40,9 @@ void Shake(float duration, float amplitude, float frequency) {
     if (CameraManager* camera = CameraManager::Existing()) camera->Shake(duration, amplitude, frequency);
 }
 
-// Whole numbers for the bar labels; anything not finite shows as 0.
-std::string Whole(float value) {
-    return std::isfinite(value) ? std::to_string(static_cast<long long>(std::trunc(value))) : "0";
-}
-
-// Nearest integer, ties to the even one.
-int RoundToEven(float value) {
-    return std::isfinite(value) ? static_cast<int>(std::nearbyint(value)) : 0;
-}
-
 float PlayerValue(PlayerPropertyType type) {
     const PlayerData* data = DataManager::GetPlayerData();
     return data ? data->GetPropertyCurrentValue(type) : 0.0f;
-}
-
-engine::UiImage* FillOf(engine::Slider* bar) {
-    engine::UiRect* fill = bar ? bar->fillRect.get() : nullptr;
-    return fill ? fill->GetComponent<engine::UiImage>() : nullptr;
-}
-
-void Colour(engine::Slider* bar, engine::Color color) {
-    if (engine::UiImage* fill = FillOf(bar)) fill->color = color;
-}
-
-void ShowBar(engine::Slider& bar, engine::UiText* label, float current, float maximum) {
-    bar.maxValue = maximum;
-    bar.SetValueWithoutNotify(current);
-    if (label) label->text = Whole(current) + "/" + Whole(maximum);
 }
 
 }  // namespace
@@ -79,8 +55,8 @@ bool PlayerStates::WillRevive() {
 void PlayerStates::Start() {
     Singleton::Start();
     LoadStatesData();
-    Colour(healthSlider.get(), HealthBarColor);
-    Colour(shieldSlider.get(), ShieldBarColor);
+    StatBar::SetFill(healthSlider.get(), HealthBarColor);
+    StatBar::SetFill(shieldSlider.get(), ShieldBarColor);
 }
 
 void PlayerStates::OnEnable() {
@@ -134,8 +110,8 @@ void PlayerStates::LoadStat(eStat stat) {
 }
 
 bool PlayerStates::HasShield() const { return PlayerValue(PlayerPropertyType::PlayerShield) > 0.0f; }
-int PlayerStates::LoadHealth() const { return RoundToEven(PlayerValue(PlayerPropertyType::PlayerHealth)); }
-int PlayerStates::LoadShield() const { return RoundToEven(PlayerValue(PlayerPropertyType::PlayerShield)); }
+int PlayerStates::LoadHealth() const { return StatBar::WholeStat(PlayerValue(PlayerPropertyType::PlayerHealth)); }
+int PlayerStates::LoadShield() const { return StatBar::WholeStat(PlayerValue(PlayerPropertyType::PlayerShield)); }
 float PlayerStates::LoadSpeed() const { return PlayerValue(PlayerPropertyType::PlayerSpeed); }
 
 float PlayerStates::LoadHealHealthRateIn() const {
@@ -172,14 +148,14 @@ void PlayerStates::TakeDamage(float damage) {
         } else {
             currentShield -= damage;
         }
-        Colour(shieldSlider.get(), kDamageColor);
+        StatBar::SetFill(shieldSlider.get(), kDamageColor);
         if (damage >= 1.0f) PunchBar(shieldSlider.get(), shieldPunch_, ShieldBarColor);
         PlayEffect(shieldEffect);
         UpdateShieldSlider();
         if (damage > 1.0f) PlayEffect(damageEffect);
     } else {
         currentHealth = std::max(currentHealth - damage, 0.0f);
-        Colour(healthSlider.get(), kDamageColor);
+        StatBar::SetFill(healthSlider.get(), kDamageColor);
         if (damage >= 1.0f) PunchBar(healthSlider.get(), healthPunch_, HealthBarColor);
         UpdateHealthSlider();
         if (damage > 1.0f) PlayEffect(damageEffect);
@@ -315,7 +291,7 @@ void PlayerStates::OnRoomCompleted(RoomData* room) {
 // ---- display
 
 void PlayerStates::UpdateHealthSlider() {
-    if (engine::Slider* bar = healthSlider.get()) ShowBar(*bar, currentHealthText.get(), currentHealth, maxHealth);
+    if (engine::Slider* bar = healthSlider.get()) StatBar::Show(*bar, currentHealthText.get(), currentHealth, maxHealth);
 }
 
 void PlayerStates::UpdateShieldSlider() {
@@ -326,15 +302,11 @@ void PlayerStates::UpdateShieldSlider() {
         return;
     }
     if (ui) ui->ShowHUD(eHud::PlayerShield);
-    ShowBar(*bar, currentShieldText.get(), currentShield, maxShield);
+    StatBar::Show(*bar, currentShieldText.get(), currentShield, maxShield);
 }
 
 void PlayerStates::ShowText(const std::string& text, engine::Color color, float scale) {
-    if (!FloatingText) return;
-    const engine::Vec3 at = transform().position() + engine::Random::InsideUnitSphere() * kTextSpread;
-    engine::GameObject* made = engine::Instantiate(FloatingText, at, engine::IdentityQuat());
-    ::FloatingText* number = made ? made->GetComponent<::FloatingText>() : nullptr;
-    if (number) number->SetUp(text, color, scale);
+    ::FloatingText::Spawn(FloatingText, transform().position(), kTextSpread, text, color, scale);
 }
 
 // Bounces the bar and gives its fill back its normal colour when done.
@@ -345,7 +317,7 @@ void PlayerStates::PunchBar(engine::Slider* bar, engine::Tween& punch, engine::C
     shape.SetLocalScale(engine::Vec3(1.0f));
     punch = engine::Tweens::PunchScale(shape, transform().localScale() * kBarPunch, kBarPunchTime, 1, 1.0f);
     const engine::Ref<engine::Slider> ref(*bar);
-    punch = punch.OnComplete([ref, restore] { Colour(ref.get(), restore); });
+    punch = punch.OnComplete([ref, restore] { StatBar::SetFill(ref.get(), restore); });
 }
 
 void PlayerStates::PlayEffect(const engine::Ref<engine::ParticleSystem>& effect) {

@@ -10,6 +10,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/actors/StatBar.h"
 #include "game/actors/TrainStates.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/ui/FloatingText.h"
@@ -29,34 +30,20 @@ constexpr float kPulseLow = 0.5f;
 constexpr float kPulseHigh = 2.0f;
 constexpr float kPulseHalf = 0.5f;
 
-std::string WholeOf(float value) { return std::to_string(static_cast<long long>(value)); }
-
 }  // namespace
 
-engine::UiImage* TrainStates::FillOf(const engine::Slider* slider) {
-    if (!slider) return nullptr;
-    const engine::UiRect* fill = slider->fillRect.get();
-    return fill ? fill->GetComponent<engine::UiImage>() : nullptr;
-}
-
 void TrainStates::SetHealthFill(engine::Color color) {
-    if (engine::UiImage* fill = FillOf(healthSlider.get())) fill->color = color;
+    StatBar::SetFill(healthSlider.get(), color);
 }
 
 void TrainStates::SetShieldFill(engine::Color color) {
-    if (engine::UiImage* fill = FillOf(shieldSlider.get())) fill->color = color;
-}
-
-void TrainStates::ShowBarValues(engine::Slider& slider, engine::UiText* label, float current, float maximum) {
-    slider.maxValue = maximum;
-    slider.SetValueWithoutNotify(current);
-    if (label) label->text = WholeOf(current) + "/" + WholeOf(maximum);
+    StatBar::SetFill(shieldSlider.get(), color);
 }
 
 void TrainStates::UpdateHealthSlider() {
     engine::Slider* bar = healthSlider.get();
     if (!bar) return;
-    ShowBarValues(*bar, currentHealthText.get(), currentHealth, maxHealth);
+    StatBar::Show(*bar, currentHealthText.get(), currentHealth, maxHealth);
     switch (HealthBand()) {
         case TrainHealthBand::Critical: SetHealthFill(criticalColor); break;
         case TrainHealthBand::Damaged: SetHealthFill(damagedColor); break;
@@ -85,7 +72,7 @@ void TrainStates::UpdateShieldSlider() {
         return;
     }
     if (ui) ui->ShowHUD(eHud::TrainShield);
-    ShowBarValues(*bar, currentShieldText.get(), currentShield, maxShield);
+    StatBar::Show(*bar, currentShieldText.get(), currentShield, maxShield);
 }
 
 void TrainStates::UpdateVisuals() {
@@ -141,11 +128,7 @@ void TrainStates::PunchSlider(engine::Slider& slider, engine::Tween& running, st
 }
 
 void TrainStates::ShowFloatingText(const std::string& text, engine::Color color, float offsetRange, float scale) {
-    if (!FloatingText) return;
-    const engine::Vec3 at = transform().position() + engine::Random::InsideUnitSphere() * offsetRange;
-    engine::GameObject* made = engine::Instantiate(FloatingText, at, engine::IdentityQuat());
-    if (::FloatingText* number = made ? made->GetComponent<::FloatingText>() : nullptr)
-        number->SetUp(text, color, scale);
+    ::FloatingText::Spawn(FloatingText, transform().position(), offsetRange, text, color, scale);
 }
 
 engine::GameObject* TrainStates::SpawnEffect(const engine::TemplateRef& effect, float lifetime, float scaleFactor) {

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/actors/PlayerStates.h"
+#include "game/actors/StatBar.h"
 #include "game/camera/CameraManager.h"
 #include "game/economy/NumericFormat.h"
 #include "game/economy/UITools.h"
@@ -41,16 +42,6 @@ constexpr float kExplosionLife = 5.0f;
 constexpr float kHeavyExplosionShare = 0.3f;
 
 float GameTime() { return static_cast<float>(engine::Time::Elapsed()); }
-
-// A stat's value to the nearest whole number, ties to even; 0 when it is no number.
-int WholeStat(float value) {
-    if (!std::isfinite(value)) return 0;
-    const float rounded = std::nearbyint(value);
-    constexpr float kLimit = static_cast<float>(std::numeric_limits<int>::max() / 2);
-    if (rounded > kLimit) return static_cast<int>(kLimit);
-    if (rounded < -kLimit) return static_cast<int>(-kLimit);
-    return static_cast<int>(rounded);
-}
 
 float TrainStat(TrainPropertyType type) {
     const TrainData* data = DataManager::GetTrainData();
@@ -126,8 +117,8 @@ void TrainStates::LoadStat(eStat stat) {
 }
 
 bool TrainStates::HasShield() const { return TrainStat(TrainPropertyType::TrainShield) > 0.0f; }
-int TrainStates::LoadHealth() const { return WholeStat(TrainStat(TrainPropertyType::TrainHealth)); }
-int TrainStates::LoadShield() const { return WholeStat(TrainStat(TrainPropertyType::TrainShield)); }
+int TrainStates::LoadHealth() const { return StatBar::WholeStat(TrainStat(TrainPropertyType::TrainHealth)); }
+int TrainStates::LoadShield() const { return StatBar::WholeStat(TrainStat(TrainPropertyType::TrainShield)); }
 
 float TrainStates::LoadHealHealthRateIn() const {
     const float rate = TrainStat(TrainPropertyType::TrainHealthRegeneration);

@@ -141,8 +141,6 @@ private:
     void PunchSlider(engine::Slider& slider, engine::Tween& running, std::function<void()> completed);
     void ShowFloatingText(const std::string& text, engine::Color color, float offsetRange, float scale);
     engine::GameObject* SpawnEffect(const engine::TemplateRef& effect, float lifetime, float scaleFactor = 1.0f);
-    void ShowBarValues(engine::Slider& slider, engine::UiText* label, float current, float maximum);
-    static engine::UiImage* FillOf(const engine::Slider* slider);
     void SetHealthFill(engine::Color color);
     void SetShieldFill(engine::Color color);
 

@@ -206,13 +206,9 @@ void EnemyAIController::SpawnEffect(const engine::TemplateRef& effect, const eng
 }
 
 void EnemyAIController::ShowDamageNumber(float damage, bool isCritical) {
-    if (!FloatingText) return;
-    const engine::Vec3 at = transform().position() + engine::Random::InsideUnitSphere() * kDamageNumberSpread;
-    engine::GameObject* made = engine::Instantiate(FloatingText, at, engine::IdentityQuat());
-    ::FloatingText* number = made ? made->GetComponent<::FloatingText>() : nullptr;
-    if (!number) return;
     const engine::Color color = isCritical ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
-    number->SetUp("- " + UITools::ConvertDecimalValue(damage), color, isCritical ? 1.0f : 0.5f);
+    ::FloatingText::Spawn(FloatingText, transform().position(), kDamageNumberSpread,
+                          "- " + UITools::ConvertDecimalValue(damage), color, isCritical ? 1.0f : 0.5f);
 }
 
 void EnemyAIController::ShowHitEffects() {

@@ -1,6 +1,8 @@
 #include "game/ui/FloatingText.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -29,4 +31,12 @@ void FloatingText::SetUp(const std::string& value, engine::Color color, float sc
     engine::Tweens::Sequence().AppendInterval(lifetime).AppendCallback([object] {
         if (engine::GameObject* o = object.get()) engine::Destroy(*o);
     });
+}
+
+void FloatingText::Spawn(const engine::TemplateRef& number, engine::Vec3 centre, float spread, const std::string& value,
+                         engine::Color color, float scale) {
+    if (!number) return;
+    const engine::Vec3 at = centre + engine::Random::InsideUnitSphere() * spread;
+    engine::GameObject* made = engine::Instantiate(number, at, engine::IdentityQuat());
+    if (FloatingText* text = made ? made->GetComponent<FloatingText>() : nullptr) text->SetUp(value, color, scale);
 }

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/TemplateRef.h"
 #include "engine/ui/Ui.h"
 
 // A number that pops out, rises and fades away, then removes its object; set
@@ -25,6 +27,11 @@ public:
     float lifetime = 2.0f;  // seconds until the object goes
 
     void SetUp(const std::string& value, engine::Color color, float scale);
+
+    // A copy of `number` at a random point within `spread` of `centre`, set up
+    // with the text; nothing when the template is empty or has no FloatingText.
+    static void Spawn(const engine::TemplateRef& number, engine::Vec3 centre, float spread, const std::string& value,
+                      engine::Color color, float scale);
 
 private:
     engine::UiText* FindText();
