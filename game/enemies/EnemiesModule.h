@@ -1,6 +1,8 @@
 #pragma once
 
-// The enemies subsystem's part of the game's registration: the enemy catalogue, its kill calls and the "kills" dump section, and its content rules.
+// The enemies subsystem's part of the game's registration: the enemy catalogue, its kill calls and the "kills" dump section, and its content rules;
+// the hazards (acid, blasts, explosive props) and their "hazards" dump section.
 void RegisterEnemiesModule();
 void RegisterEnemyAutomation();
+void RegisterHazardAutomation();
 void RegisterEnemyContentRules();

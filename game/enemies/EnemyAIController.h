@@ -305,3 +305,4 @@ ENGINE_COMPONENT(EnemyAIController, enemyType, behavior, enemyVariant, enemyColo
                  slowFX, FloatingText, _canvas, _detectedImage, _targetedImage, healthSlider, healthSliderSubstract,
                  healthSliderBackground, eliteHealthColor, bossHealthColor, hasDeathAnimation, hasHitAnimation,
                  hasSpecialAnimation, minAnimationSpeed)
+ENGINE_ENUM(EnemyAIController::TargetPriority, Train, Player, Trap, Random, Enemies)
