@@ -123,7 +123,9 @@ float ExplosiveProps::SecondsUntilRespawn() const {
 }
 
 void ExplosiveProps::SetShown(bool shown) {
-    if (engine::MeshRenderer* renderer = GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(shown);
+    // Its body may be drawn by its children; the warning sphere is gone by now.
+    for (engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        renderer->SetEnabled(shown);
     for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>()) collider->SetEnabled(shown);
     if (engine::NavMeshObstacle* obstacle = GetComponent<engine::NavMeshObstacle>()) obstacle->SetEnabled(shown);
 }

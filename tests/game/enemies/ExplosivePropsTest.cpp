@@ -147,11 +147,16 @@ TEST_F(ExplosivePropRun, BarrelsInEachOthersBlastGoOffTogetherEachOnce) {
     EXPECT_EQ(explosions, 1);
 }
 
-TEST_F(ExplosivePropRun, RespawnBringsASpentPropBackAtOnce) {
+TEST_F(ExplosivePropRun, ASpentPropStaysQuietUntilRespawnBringsItBackAtOnce) {
     ExplosiveProps& barrel = MakeProp(eExplosiveProps::Barrel, engine::Vec3(0.0f));
+    CountExplosions(barrel);
     engine_->Step();
     barrel.Explode();
+    barrel.Explode();
     ASSERT_TRUE(barrel.destroyed);
+    EXPECT_EQ(explosions, 1) << "a spent prop does not go off again";
+    engine_->Step();
+    EXPECT_EQ(Count("Area"), 1);
     barrel.Respawn();
     EXPECT_FALSE(barrel.destroyed);
     EXPECT_TRUE(Shown(barrel));
