@@ -4,3 +4,4 @@
 void RegisterActorsModule();
 void RegisterTrainAutomation();
 void RegisterPlayerAutomation();
+void RegisterProjectileAutomation();
