@@ -143,7 +143,8 @@ void Projectile::Steer(float dt) {
         const engine::Vec3 aim = target->transform().position() + kHomingAimOffset - transform().position();
         if (glm::length(aim) > 1e-5f) {
             const engine::Quat look = engine::LookRotation(glm::normalize(aim));
-            const engine::Quat turned = glm::slerp(transform().rotation(), look, std::clamp(homingSpeed * dt, 0.0f, 1.0f));
+            const engine::Quat turned =
+                glm::slerp(transform().rotation(), look, std::clamp(homingSpeed * dt, 0.0f, 1.0f));
             transform().SetRotation(turned);
             if (engine::Rigidbody* body = rb.get()) {
                 body->SetVelocity(turned * engine::kForward * glm::length(body->velocity()));
@@ -160,13 +161,20 @@ void Projectile::OnTriggerEnter(engine::Collider& other) {
     if (struck.CompareTag("Bullet")) return;
     hitPosition = transform().position();
     const bool friendly = isPlayerProjectile || isTrapProjectile;
-    if (struck.CompareTag("Enemy")) HandleEnemyCollision(other);
-    else if (struck.CompareTag("Explosive")) HandleExplosiveCollision();
-    else if (friendly) return;
-    else if (struck.CompareTag("Player")) HandlePlayerCollision(other);
-    else if (struck.CompareTag("Train")) HandleTrainCollision(other);
-    else if (struck.CompareTag("Trap")) HandleTrapCollision(other);
-    else if (struck.CompareTag("Shield")) HandleShieldCollision();
+    if (struck.CompareTag("Enemy"))
+        HandleEnemyCollision(other);
+    else if (struck.CompareTag("Explosive"))
+        HandleExplosiveCollision();
+    else if (friendly)
+        return;
+    else if (struck.CompareTag("Player"))
+        HandlePlayerCollision(other);
+    else if (struck.CompareTag("Train"))
+        HandleTrainCollision(other);
+    else if (struck.CompareTag("Trap"))
+        HandleTrapCollision(other);
+    else if (struck.CompareTag("Shield"))
+        HandleShieldCollision();
 }
 
 bool Projectile::AlreadyHit(const engine::GameObject& enemy) const {
@@ -317,8 +325,10 @@ engine::Vec3 Projectile::CalculatePushDirection(const engine::Transform& victim)
 
 engine::Vec3 Projectile::CalculatePushDirectionFromPlayer(const engine::Transform& enemy) const {
     const engine::Transform* player = nullptr;
-    if (PlayerController* mover = PlayerController::Existing()) player = &mover->transform();
-    else if (PlayerStates* states = PlayerStates::Existing()) player = &states->transform();
+    if (PlayerController* mover = PlayerController::Existing())
+        player = &mover->transform();
+    else if (PlayerStates* states = PlayerStates::Existing())
+        player = &states->transform();
     if (!player) return engine::Vec3(0.0f);
     return HorizontalPushDirection(player->position(), enemy.position());
 }

@@ -19,9 +19,12 @@ Json ProjectilesSection() {
     if (engine::Engine* running = engine::Engine::CurrentOrNull()) {
         for (const Projectile* p : running->scene().FindAll<Projectile>()) {
             if (p->released() || p->gameObject().destroyPending() || !p->isActiveAndEnabled()) continue;
-            if (p->isPlayerProjectile) ++player;
-            else if (p->isTrapProjectile) ++trap;
-            else ++enemy;
+            if (p->isPlayerProjectile)
+                ++player;
+            else if (p->isTrapProjectile)
+                ++trap;
+            else
+                ++enemy;
             piercing += p->canPassThrough && !p->bouncingBullet;
             fire += p->fireBullet;
             bouncing += p->bouncingBullet;

@@ -75,7 +75,8 @@ TEST_F(ProjectileKinds, AFireShotCarriesATrailThreeTimesItsSize) {
         if (shot.fireBullet) fire = &shot;
     }
     ASSERT_NE(fire, nullptr);
-    engine::GameObject* carried = fire->transform().Find("Trail") ? &fire->transform().Find("Trail")->gameObject() : nullptr;
+    engine::GameObject* carried =
+        fire->transform().Find("Trail") ? &fire->transform().Find("Trail")->gameObject() : nullptr;
     ASSERT_NE(carried, nullptr);
     EXPECT_EQ(carried->transform().localScale(), engine::Vec3(1.5f));
 }
@@ -94,6 +95,7 @@ TEST_F(ProjectileKinds, APiercingShotHitsEveryEnemyInItsPathOnce) {
     EXPECT_FLOAT_EQ(b.currentHealth, 90.0f);
     EXPECT_FALSE(shot.released());
     EXPECT_EQ(shot.hitEnemies.size(), 2u);
+    EXPECT_FALSE(a.isSlowEffectActive || a.isApplyingPassiveDamage) << "no slow or burn without their kinds";
 }
 
 TEST_F(ProjectileKinds, BouncesTakeTwoOrThreeEquallyOften) {
@@ -143,7 +145,7 @@ TEST_F(ProjectileKinds, TheBounceSearchSkipsTheStruckTheHitAndTheFarAndPrefersTh
     EnemyAIController& earlier = MakeEnemy(engine::Vec3(1.0f, 0.0f, 0.0f));
     EnemyAIController& far = MakeEnemy(engine::Vec3(0.0f, 0.0f, 9.0f));
     EnemyAIController& near = MakeEnemy(engine::Vec3(-5.0f, 0.0f, 0.0f));
-    MakeEnemy(engine::Vec3(30.0f, 0.0f, 0.0f));  // outside the radius
+    MakeEnemy(engine::Vec3(30.0f, 0.0f, 0.0f));                   // outside the radius
     Projectile& shot = MakeShot(engine::Vec3(0.0f, 3.0f, 0.0f));  // above them all, touching none
     engine_->Step();
     shot.hitEnemies.emplace_back(earlier.gameObject());

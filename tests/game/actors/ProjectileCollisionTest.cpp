@@ -73,28 +73,28 @@ TEST_P(ProjectileContract, WhatItEntersDecidesTheHit) {
     }
 }
 
-using S = ProjectileShooter;
 INSTANTIATE_TEST_SUITE_P(
     Table, ProjectileContract,
-    ::testing::Values(ProjectileContractCase{"PlayerShotOnEnemy", S::Player, "Enemy", true, true},
-                      ProjectileContractCase{"TrapShotOnEnemy", S::Trap, "Enemy", true, true},
-                      ProjectileContractCase{"EnemyShotOnEnemy", S::Enemy, "Enemy", true, true},
-                      ProjectileContractCase{"EnemyShotOnPlayer", S::Enemy, "Player", true, true},
-                      ProjectileContractCase{"EnemyShotOnTrain", S::Enemy, "Train", true, true},
-                      ProjectileContractCase{"EnemyShotOnTrap", S::Enemy, "Trap", true, true},
-                      ProjectileContractCase{"EnemyShotOnShield", S::Enemy, "Shield", false, true},
-                      ProjectileContractCase{"PlayerShotOnPlayer", S::Player, "Player", false, false},
-                      ProjectileContractCase{"PlayerShotOnTrain", S::Player, "Train", false, false},
-                      ProjectileContractCase{"PlayerShotOnTrap", S::Player, "Trap", false, false},
-                      ProjectileContractCase{"PlayerShotOnShield", S::Player, "Shield", false, false},
-                      ProjectileContractCase{"TrapShotOnPlayer", S::Trap, "Player", false, false},
-                      ProjectileContractCase{"TrapShotOnTrain", S::Trap, "Train", false, false},
-                      ProjectileContractCase{"TrapShotOnTrap", S::Trap, "Trap", false, false},
-                      ProjectileContractCase{"TrapShotOnShield", S::Trap, "Shield", false, false},
-                      ProjectileContractCase{"EnemyShotOnGround", S::Enemy, "Untagged", false, false},
-                      ProjectileContractCase{"PlayerShotOnWall", S::Player, "Wall", false, false},
-                      ProjectileContractCase{"EnemyShotOnExplosive", S::Enemy, "Explosive", false, true},
-                      ProjectileContractCase{"PlayerShotOnExplosive", S::Player, "Explosive", false, true}),
+    ::testing::Values(
+        ProjectileContractCase{"PlayerShotOnEnemy", ProjectileShooter::Player, "Enemy", true, true},
+        ProjectileContractCase{"TrapShotOnEnemy", ProjectileShooter::Trap, "Enemy", true, true},
+        ProjectileContractCase{"EnemyShotOnEnemy", ProjectileShooter::Enemy, "Enemy", true, true},
+        ProjectileContractCase{"EnemyShotOnPlayer", ProjectileShooter::Enemy, "Player", true, true},
+        ProjectileContractCase{"EnemyShotOnTrain", ProjectileShooter::Enemy, "Train", true, true},
+        ProjectileContractCase{"EnemyShotOnTrap", ProjectileShooter::Enemy, "Trap", true, true},
+        ProjectileContractCase{"EnemyShotOnShield", ProjectileShooter::Enemy, "Shield", false, true},
+        ProjectileContractCase{"PlayerShotOnPlayer", ProjectileShooter::Player, "Player", false, false},
+        ProjectileContractCase{"PlayerShotOnTrain", ProjectileShooter::Player, "Train", false, false},
+        ProjectileContractCase{"PlayerShotOnTrap", ProjectileShooter::Player, "Trap", false, false},
+        ProjectileContractCase{"PlayerShotOnShield", ProjectileShooter::Player, "Shield", false, false},
+        ProjectileContractCase{"TrapShotOnPlayer", ProjectileShooter::Trap, "Player", false, false},
+        ProjectileContractCase{"TrapShotOnTrain", ProjectileShooter::Trap, "Train", false, false},
+        ProjectileContractCase{"TrapShotOnTrap", ProjectileShooter::Trap, "Trap", false, false},
+        ProjectileContractCase{"TrapShotOnShield", ProjectileShooter::Trap, "Shield", false, false},
+        ProjectileContractCase{"EnemyShotOnGround", ProjectileShooter::Enemy, "Untagged", false, false},
+        ProjectileContractCase{"PlayerShotOnWall", ProjectileShooter::Player, "Wall", false, false},
+        ProjectileContractCase{"EnemyShotOnExplosive", ProjectileShooter::Enemy, "Explosive", false, true},
+        ProjectileContractCase{"PlayerShotOnExplosive", ProjectileShooter::Player, "Explosive", false, true}),
     [](const ::testing::TestParamInfo<ProjectileContractCase>& c) { return c.param.name; });
 
 class ProjectileHits : public ProjectileRig {};
