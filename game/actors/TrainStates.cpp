@@ -201,8 +201,8 @@ void TrainStates::ShowDamageEffect(bool critical, float damage) {
 }
 
 void TrainStates::ApplyPassiveDamage(float duration, float interval, float amount) {
-    // A tick needs time between hits, or the routine would never end.
-    if (!(interval > 0.0f) || !std::isfinite(interval)) return;
+    // A tick needs time between hits and an end, or the routine would never end.
+    if (!std::isfinite(duration) || !(interval > 0.0f) || !std::isfinite(interval)) return;
     StopRoutine(passiveDamageRoutine);
     passiveDamageRoutine = StartRoutine(PassiveDamage(duration, interval, amount));
 }

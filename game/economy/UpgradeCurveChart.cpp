@@ -133,15 +133,12 @@ std::string Axes(const Plot& plot, float firstLevel, float lastLevel, Range valu
 std::string UpgradeCurveChart::Svg(const UpgradeProperty& p, std::string_view title) {
     const int maxLevel = std::clamp(p.defaultMaxLevel, 1, kMostPoints);
     const int points = maxLevel + 1;  // levels 1 .. maxLevel + 1, one apart
-    const int tier = std::isfinite(p.marketLevel) && std::abs(p.marketLevel) < 2.0e9f
-                         ? static_cast<int>(std::trunc(p.marketLevel))
-                         : 0;
     const std::vector<engine::Vec2> value = FormulaCalculator::GenerateValueCurvePoints(
         p.valueFormulaType, p.valueFormulaTypeCustom, maxLevel, p.initialValue, p.valueMultiplier, p.valueAdditioner,
         p.X3, p.X2, p.X1, p.A, p.defaultLevel, p.marketLevel, p.logBase, p.midpoint, p.steepness, p.maxValue, points);
     const std::vector<engine::Vec2> cost = FormulaCalculator::GenerateCostCurvePoints(
         p.costFormulaType, p.costFormulaTypeCustom, maxLevel, p.nonLinearCostMultiplier, p.firstLevelsCosts,
-        p.initialCost, p.costMultiplier, p.costAdditioner, p.cX3, p.cX2, p.cX1, p.cA, p.defaultLevel, tier,
+        p.initialCost, p.costMultiplier, p.costAdditioner, p.cX3, p.cX2, p.cX1, p.cA, p.defaultLevel, p.CostTier(),
         p.costLogBase, p.costMidpoint, p.costSteepness, p.costMaxValue, points);
     const float firstLevel = value.empty() ? 1.0f : value.front().x;
     const float lastLevel = value.empty() ? 2.0f : value.back().x;

@@ -49,13 +49,15 @@ float UpgradeProperty::GetValueAtLevel(int level) const {
                                              &valuesListByMarketLevel);
 }
 
+int UpgradeProperty::CostTier() const {
+    if (!std::isfinite(marketLevel) || !(std::abs(marketLevel) < 2.0e9f)) return 0;
+    return static_cast<int>(std::trunc(marketLevel));
+}
+
 float UpgradeProperty::GetCostAtLevel(int level) const {
-    // The cost formulas take the market level as a whole number, cut toward zero.
-    const float tier = std::isfinite(marketLevel) ? std::trunc(marketLevel) : 0.0f;
-    const int wholeTier = std::abs(tier) < 2.0e9f ? static_cast<int>(tier) : 0;
     return FormulaCalculator::CalculateCost(costFormulaType, costFormulaTypeCustom, level, MaxLevel(),
                                             nonLinearCostMultiplier, firstLevelsCosts, initialCost, costMultiplier,
-                                            costAdditioner, cX3, cX2, cX1, cA, defaultLevel, wholeTier, costLogBase,
+                                            costAdditioner, cX3, cX2, cX1, cA, defaultLevel, CostTier(), costLogBase,
                                             costMidpoint, costSteepness, costMaxValue, &costsListByMarketLevel);
 }
 

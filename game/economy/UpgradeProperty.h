@@ -87,6 +87,8 @@ public:
     // The cost evaluated at the current level; the next upgrade's is NextPropertyCost.
     float upgradeCost() const { return GetCostAtLevel(CurrentLevel()); }
     float GetCostAtLevel(int level) const;
+    // The market level as the cost formulas take it: a whole number, cut toward zero.
+    int CostTier() const;
 
     // Below the maximum, out of cooldown and with every dependency met.
     bool CanBeUpgraded() const;
