@@ -20,6 +20,13 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
+void ParticleSystem::Restart() {
+    particles_.clear();
+    owed_ = 0.0f;
+    playing_ = false;
+    if (playOnAwake) Play();
+}
+
 void ParticleSystem::Play() {
     playing_ = true;
     if (burstCount > 0) Emit(burstCount);

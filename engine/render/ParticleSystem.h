@@ -41,6 +41,8 @@ public:
 
     void Play();
     void Stop() { playing_ = false; }
+    // Drops every particle and plays again as when first woken.
+    void Restart();
     bool isPlaying() const { return playing_; }
     // Adds `count` particles now.
     void Emit(int count);

@@ -13,7 +13,7 @@
 #include "game/actors/PlayerStates.h"
 #include "game/actors/TrainStates.h"
 #include "game/camera/CameraManager.h"
-#include "game/core/DelayedDestroy.h"
+#include "game/core/EffectPool.h"
 #include "game/core/SimplePooling.h"
 #include "game/enemies/EnemyAIController.h"
 #include "game/enemies/EnemyResourcesManager.h"
@@ -308,10 +308,8 @@ void Projectile::HandleExplosiveCollision() {
 
 void Projectile::CreateParticleEffect(const engine::TemplateRef& effect, engine::Transform* parent) {
     if (!effect) return;
-    engine::GameObject* made = engine::Instantiate(effect, hitPosition, engine::IdentityQuat());
-    if (!made) return;
-    DestroyAfter(*made, kEffectLife);
-    if (!parent) return;
+    engine::GameObject* made = EffectPool::Spawn(effect, hitPosition, engine::IdentityQuat(), kEffectLife);
+    if (!made || !parent) return;
     engine::Transform& placed = made->transform();
     placed.SetParent(parent, true);
     placed.SetLocalPosition(placed.localPosition() + engine::Vec3(0.0f, kEffectRaise, 0.0f));

@@ -1,6 +1,7 @@
 #include "game/core/CoreModule.h"
 
 #include "engine/scene/ReflectFields.h"
+#include "game/core/EffectPool.h"
 #include "game/core/GravityModifier.h"
 #include "game/core/LightParameter.h"
 #include "game/core/Magnet.h"
@@ -9,7 +10,7 @@
 #include "game/core/SimplePooling.h"
 
 void RegisterCoreModule() {
-    engine::RegisterTypes<TolvarLibrary::Tools::Physics::GravityModifier,
+    engine::RegisterTypes<EffectPool, TolvarLibrary::Tools::Physics::GravityModifier,
                           TolvarLibrary::Tools::Lights::LightParameter,
                           TolvarLibrary::Tools::Physics::Magnet,
                           PoolManager,

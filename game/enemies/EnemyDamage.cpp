@@ -16,7 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
-#include "game/core/DelayedDestroy.h"
+#include "game/core/EffectPool.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyResourcesManager.h"
 #include "game/economy/UITools.h"
@@ -199,10 +199,8 @@ void EnemyAIController::RemoveSummonEffects() {
 void EnemyAIController::SpawnEffect(const engine::TemplateRef& effect, const engine::Vec3& position, float lifetime,
                                     float scale) {
     if (!effect) return;
-    engine::GameObject* made = engine::Instantiate(effect, position, engine::IdentityQuat());
-    if (!made) return;
-    if (scale != 1.0f) made->transform().SetLocalScale(made->transform().localScale() * scale);
-    DestroyAfter(*made, lifetime);
+    engine::GameObject* made = EffectPool::Spawn(effect, position, engine::IdentityQuat(), lifetime);
+    if (made && scale != 1.0f) made->transform().SetLocalScale(made->transform().localScale() * scale);
 }
 
 void EnemyAIController::ShowDamageNumber(float damage, bool isCritical) {

@@ -118,10 +118,11 @@ protected:
     }
     static bool Gone(const Projectile& p) { return p.released() && p.gameObject().destroyPending(); }
 
+    // Effects on show; spent ones rest inactive in the effect pool.
     int Effects() const {
         int count = 0;
         for (engine::GameObject* o : engine_->scene().ListedObjects())
-            count += o->name() == "Effect" && !o->destroyPending();
+            count += o->name() == "Effect" && !o->destroyPending() && o->activeInHierarchy();
         return count;
     }
 

@@ -107,11 +107,10 @@ TEST_F(EnemyDamage, AHitShowsItsEffectAboveTheEnemyForTwoSeconds) {
     engine::GameObject* shown = engine_->scene().Find("Effect");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->transform().position(), engine::Vec3(2.0f, 1.0f, 0.0f));
-    const engine::Ref<engine::GameObject> hit(shown);
     engine_->RunSeconds(1.9);
-    EXPECT_TRUE(hit);
+    EXPECT_TRUE(shown->activeInHierarchy());
     engine_->RunSeconds(0.2);
-    EXPECT_FALSE(hit);
+    EXPECT_FALSE(shown->activeInHierarchy()) << "back in the effect pool";
 }
 
 TEST_F(EnemyDamage, ASecondSlowWhileSlowedIsIgnoredAndTheSpeedComesBackAfterTheFirst) {
