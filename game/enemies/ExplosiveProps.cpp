@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/ComponentExtensions.h"
+#include "game/core/EffectPool.h"
 #include "game/enemies/BeamParticleEffect.h"
 #include "game/enemies/DamageArea.h"
 #include "game/flow/HapticManager.h"
@@ -73,7 +74,7 @@ void ExplosiveProps::Explode() {
     HapticManager::Haptic(HapticPattern::Warning);
     if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundFX(eSounds::Explosion);
     SpawnDamageArea();
-    if (m_ExplosionFX) engine::Instantiate(m_ExplosionFX, transform().position(), engine::IdentityQuat());
+    EffectPool::Spawn(m_ExplosionFX, transform().position(), engine::IdentityQuat(), kExplosionEffectLife);
     destroyed = true;
     isTriggered = true;
     if (engine::GameObject* sphere = warning.get()) engine::Destroy(*sphere);

@@ -18,6 +18,7 @@ public:
     static constexpr float kShakeDuration = 0.25f;
     static constexpr float kShakeAmplitude = 3.0f;
     static constexpr float kShakeFrequency = 2.0f;
+    static constexpr float kExplosionEffectLife = 3.0f;
 
     eExplosiveProps m_propsType = eExplosiveProps::Mine;
     float damage = 0.0f;

@@ -13,6 +13,7 @@
 #include "game/level/RoomData.h"
 #include "game/level/RoomDefinition.h"
 #include "game/level/RoomManager.h"
+#include "game/level/RoomProps.h"
 
 void RegisterLevelModule() {
     engine::RegisterTypes<LevelData,
@@ -26,7 +27,8 @@ void RegisterLevelModule() {
                           RoomController,
                           RoomData,
                           RoomDefinition,
-                          RoomManager>();
+                          RoomManager,
+                          RoomProps>();
     RegisterLevelAutomation();
     RegisterRoomAutomation();
     RegisterLevelContentRules();

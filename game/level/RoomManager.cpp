@@ -86,8 +86,14 @@ void RoomManager::SetupRoom(RoomData* room) {
 
 void RoomManager::SetUpByType(RoomType type) {
     SetDisplays(false, false, false);
-    for (const RoomObjectByRoomType& pair : roomEnvironmentObjectsByRoomTypes)
-        ComponentExtensions::SetActive(pair.RoomObject, pair.RoomType == type);
+    // An object listed for several room types shows in each of them.
+    for (const RoomObjectByRoomType& pair : roomEnvironmentObjectsByRoomTypes) {
+        const bool shown = std::any_of(roomEnvironmentObjectsByRoomTypes.begin(), roomEnvironmentObjectsByRoomTypes.end(),
+                                       [&pair, type](const RoomObjectByRoomType& other) {
+                                           return other.RoomObject == pair.RoomObject && other.RoomType == type;
+                                       });
+        ComponentExtensions::SetActive(pair.RoomObject, shown);
+    }
     const RoomData* room = currentRoomData.get();
     switch (type) {
         case RoomType::Combat:

@@ -193,6 +193,23 @@ TEST_F(RoomRun, ARoomWithoutWavesCompletesAsItStarts) {
     EXPECT_EQ(log, std::vector<std::string>{"completed " + Now()});
 }
 
+TEST_F(RoomRun, AnArenaObjectListedForSeveralRoomTypesShowsInEachOfThem) {
+    engine::GameObject& props = engine_->scene().CreateObject("Combat Props");
+    engine::GameObject& station = engine_->scene().CreateObject("Repair Bench");
+    manager->roomEnvironmentObjectsByRoomTypes = {{RoomType::Combat, props}, {RoomType::Elite, props},
+                                                  {RoomType::Boss, props}, {RoomType::Repair, station}};
+    const struct {
+        const char* room;
+        bool propsShown, stationShown;
+    } cases[] = {{"Combat", true, false}, {"Elite", true, false}, {"Boss", true, false},
+                 {"Repair", false, true}, {"Lucky", false, false}};
+    for (const auto& c : cases) {
+        manager->SetupRoom(Room(c.room));
+        EXPECT_EQ(props.activeSelf(), c.propsShown) << c.room;
+        EXPECT_EQ(station.activeSelf(), c.stationShown) << c.room;
+    }
+}
+
 TEST_F(RoomRun, ARepairRoomCompletesOnceWhateverIsPressed) {
     engine::Button& button = *repairButton;
     manager->SetupRoom(Room("Repair"));
