@@ -117,6 +117,19 @@ std::string ReadExpect(const Json&, const Json& value, ScriptCommand& command) {
     return {};
 }
 
+// {"until": {paths and values}, "within": seconds}: the same paths as expect,
+// and a time limit, which is required so a run cannot hang.
+std::string ReadUntil(const Json& line, const Json& value, ScriptCommand& command) {
+    if (std::string problem = ReadExpect(line, value, command); !problem.empty()) return problem;
+    const auto within = line.find("within");
+    if (within == line.end()) return "needs \"within\": the most game seconds to wait";
+    if (!IsFiniteNumber(*within) || within->get<double>() <= 0.0) {
+        return "takes \"within\" as a number of game seconds above 0, got " + Describe(*within);
+    }
+    command.seconds = within->get<double>();
+    return {};
+}
+
 std::string ReadCall(const Json& line, const Json& value, ScriptCommand& command) {
     if (!value.is_string()) return "expects the name of a game operation, got " + Describe(value);
     command.text = value.get<std::string>();
@@ -152,6 +165,7 @@ const std::vector<CommandEntry>& Entries() {
         {"dump", Kind::Dump, ReadDump},
         {"screenshot", Kind::Screenshot, ReadScreenshot},
         {"expect", Kind::Expect, ReadExpect},
+        {"until", Kind::Until, ReadUntil},
         {"call", Kind::Call, ReadCall},
     };
     return entries;
@@ -219,6 +233,7 @@ void Script::ParseLine(std::string_view raw, int number) {
     for (const auto& [key, value] : json.items()) {
         if (key == "args" && json.contains("call")) continue;
         if (key == "down" && json.contains("pointer")) continue;
+        if (key == "within" && json.contains("until")) continue;
         const CommandEntry* found = nullptr;
         for (const auto& candidate : Entries()) {
             if (candidate.name == key) found = &candidate;

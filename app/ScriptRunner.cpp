@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "app/ObjectPath.h"
 #include "app/StateDump.h"
@@ -29,7 +30,7 @@ ScriptRunner::ScriptRunner(const Script& script, std::ostream& out, std::ostream
 int ScriptRunner::pendingLine() const {
     if (finished_ || script_.commands().empty()) return 0;
     // A command that holds the game is still going on.
-    const bool holding = next_ > 0 && (framesLeft_ > 0 || waitUntil_ >= 0.0);
+    const bool holding = next_ > 0 && (framesLeft_ > 0 || waitUntil_ >= 0.0 || until_);
     const std::size_t index = holding || next_ == script_.commands().size() ? next_ - 1 : next_;
     return script_.commands()[index].line;
 }
@@ -46,12 +47,42 @@ void ScriptRunner::Tick(engine::Engine& engine) {
 bool ScriptRunner::Holding(engine::Engine& engine) {
     if (waitUntil_ >= 0.0 && engine.time().time + kTimeSlack >= waitUntil_) waitUntil_ = -1.0;
     const engine::Content* content = engine.Find<engine::Content>();
-    return framesLeft_ > 0 || waitUntil_ >= 0.0 || settling_ || (content && content->sceneLoadPending());
+    return framesLeft_ > 0 || waitUntil_ >= 0.0 || until_ || settling_ || (content && content->sceneLoadPending());
+}
+
+std::string ScriptRunner::FirstMismatch(const ScriptCommand& command) {
+    const engine::Json dump = engine::Automation::Dump();
+    for (const auto& [path, expected] : command.expects) {
+        const engine::Json* actual = path.Find(dump);
+        if (actual && StateValuesMatch(expected, *actual)) continue;
+        return "expected " + path.text() + " to be " + ShowStateValue(expected) + ", got " +
+               (actual ? ShowStateValue(*actual) : "nothing (the state dump has no such path)");
+    }
+    return {};
+}
+
+bool ScriptRunner::CheckUntil(engine::Engine& engine) {
+    if (!until_) return true;
+    std::string mismatch = FirstMismatch(*until_);
+    if (mismatch.empty()) {
+        until_ = nullptr;
+        return true;
+    }
+    if (engine.time().time + kTimeSlack < untilDeadline_) return true;
+    const ScriptCommand& command = *until_;
+    until_ = nullptr;
+    std::ostringstream limit;
+    limit << command.seconds;
+    return Fail(command, "still not so after " + limit.str() + " game seconds: " + mismatch);
 }
 
 void ScriptRunner::OnEndOfFrame(engine::Engine& engine) {
     if (failed_ || finished_) return;
     Tick(engine);
+    if (!CheckUntil(engine)) {
+        engine.RequestQuit();
+        return;
+    }
     while (!Holding(engine)) {
         if (next_ == script_.commands().size()) {
             finished_ = true;
@@ -103,16 +134,15 @@ bool ScriptRunner::Execute(engine::Engine& engine, const ScriptCommand& command)
             }
             return true;
         case Kind::Expect: {
-            const engine::Json dump = engine::Automation::Dump();
-            for (const auto& [path, expected] : command.expects) {
-                const engine::Json* actual = path.Find(dump);
-                if (actual && StateValuesMatch(expected, *actual)) continue;
-                return Fail(command,
-                            "expected " + path.text() + " to be " + ShowStateValue(expected) + ", got " +
-                                (actual ? ShowStateValue(*actual) : "nothing (the state dump has no such path)"));
-            }
-            return true;
+            const std::string mismatch = FirstMismatch(command);
+            return mismatch.empty() || Fail(command, mismatch);
         }
+        case Kind::Until:
+            // Checked now and then after every frame, until it holds or its time is up.
+            if (FirstMismatch(command).empty()) return true;
+            until_ = &command;
+            untilDeadline_ = engine.time().time + command.seconds;
+            return true;
         case Kind::Call: {
             const engine::Automation::CallInfo* call = engine::Automation::FindCall(command.text);
             const std::string problem = call ? call->Run(command.args) : "no game operation is named " + command.text;

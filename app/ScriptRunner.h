@@ -34,6 +34,10 @@ private:
     // False when the command failed; the message went to `err`.
     bool Execute(engine::Engine& engine, const ScriptCommand& command);
     bool Fail(const ScriptCommand& command, const std::string& problem);
+    // The first of the command's paths whose value differs, described; empty when all match.
+    static std::string FirstMismatch(const ScriptCommand& command);
+    // Ends an `until` whose values hold; false when its time ran out first.
+    bool CheckUntil(engine::Engine& engine);
 
     const Script& script_;
     std::ostream& out_;
@@ -45,6 +49,8 @@ private:
     std::uint64_t scenesSeen_ = 0;
     std::uint64_t framesLeft_ = 0;
     double waitUntil_ = -1.0;
+    const ScriptCommand* until_ = nullptr;  // an `until` going on
+    double untilDeadline_ = 0.0;
 };
 
 }  // namespace railguard

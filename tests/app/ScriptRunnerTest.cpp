@@ -142,6 +142,32 @@ TEST(ScriptRunner, ExpectReportsThePathTheValueAndWhatItFound) {
     EXPECT_FALSE(passing.failed) << passing.err.str();
 }
 
+TEST(ScriptRunner, UntilHoldsTheScriptTillTheValuesMatchOrFailsWhenItsTimeIsUp) {
+    engine::Engine engine;
+    struct Counter : engine::EngineSystem {
+        engine::SettingsStore* store = nullptr;
+        int frames = 0;
+        void OnUpdate(engine::Engine&) override { store->SetInt("Frames", ++frames); }
+    } counter;
+    counter.store = &engine.Get<engine::SettingsStore>();
+    engine.AddSystem(counter);
+    int marks = 0;
+    engine::Automation::RegisterCall("Test.Mark", std::function<void()>([&] { ++marks; }));
+
+    const Played met = Play(engine, "{\"until\": {\"store/Frames\": 20}, \"within\": 1}\n{\"call\": \"Test.Mark\"}");
+    EXPECT_TRUE(met.finished) << met.err.str();
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(met.frames, 20u) << "the next line ran at the end of the frame the value came true";
+
+    const Played late = Play(engine, "{\"until\": {\"store/Frames\": 1000}, \"within\": 0.5}\n{\"call\": \"Test.Mark\"}");
+    engine.RemoveSystem(counter);
+    EXPECT_TRUE(late.failed);
+    EXPECT_EQ(marks, 1) << "nothing after a failed until runs";
+    EXPECT_EQ(late.err.str().rfind("test.jsonl:1: still not so after 0.5 game seconds: expected store/Frames to be 1000, got ", 0), 0u)
+        << late.err.str();
+    EXPECT_EQ(late.frames, 20u + 1u + 30u) << "it gave up when half a second had passed";
+}
+
 TEST(ScriptRunner, DumpToTheStandardOutputIsTheWholeState) {
     engine::Engine engine;
     engine.Get<engine::SettingsStore>().SetFloat("Speed", 0.25f);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(Script, AByteOrderMarkAtTheStartIsSkippedAndOddBytesElsewhereAreRefusedByLine) {
+TEST(Script, LinesReadOrAreRefusedWithWhatIsWrong) {
     struct Case {
         const char* name;
         std::string text;
@@ -27,6 +27,14 @@ TEST(Script, AByteOrderMarkAtTheStartIsSkippedAndOddBytesElsewhereAreRefusedByLi
         {"number past a double", R"({"wait": 1e400})",
          "test.jsonl:1: not a JSON value: number overflow parsing '1e400'"},
         {"nested too deep", deep, "test.jsonl:1: not a JSON value: lists and objects nest more than 100 deep"},
+        {"until with its limit", R"({"until": {"room/completed": true}, "within": 60})", ""},
+        {"until without a limit", R"({"until": {"room/completed": true}})",
+         "test.jsonl:1: until: needs \"within\": the most game seconds to wait"},
+        {"until with no time", R"({"until": {"room/completed": true}, "within": 0})",
+         "test.jsonl:1: until: takes \"within\" as a number of game seconds above 0, got a number"},
+        {"within on another command", R"({"wait": 1, "within": 2})",
+         "test.jsonl:1: unknown command 'within' (commands: wait, frames, tap, pointer, joystick, key, dump, "
+         "screenshot, expect, until, call)"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
