@@ -75,17 +75,25 @@ void EffectPool::PutBack(Copy& copy) {
     object->transform().SetParent(&transform(), false);
 }
 
-void EffectPool::Release(engine::GameObject& object) {
-    EffectPool* pool = holder_.get();
-    if (!pool) return;
-    for (auto& [source, shelf] : pool->shelves_) {
+EffectPool::Copy* EffectPool::InUseCopy(const engine::GameObject& object) {
+    for (auto& [source, shelf] : shelves_) {
         for (Copy& c : shelf) {
-            if (c.inUse && c.object.get() == &object) {
-                pool->PutBack(c);
-                return;
-            }
+            if (c.inUse && c.object.get() == &object) return &c;
         }
     }
+    return nullptr;
+}
+
+void EffectPool::Release(engine::GameObject& object) {
+    EffectPool* pool = holder_.get();
+    if (Copy* copy = pool ? pool->InUseCopy(object) : nullptr) pool->PutBack(*copy);
+}
+
+void EffectPool::KeepFor(engine::GameObject& object, float seconds) {
+    EffectPool* pool = holder_.get();
+    Copy* copy = pool ? pool->InUseCopy(object) : nullptr;
+    if (!copy) return;
+    copy->dueAt = seconds > 0.0f ? engine::Time::Elapsed() + seconds : -1.0;
 }
 
 void EffectPool::Update() {

@@ -34,6 +34,8 @@ public:
                                      float lifetime, engine::Transform* parent = nullptr);
     // Puts a copy back early; anything else is ignored.
     static void Release(engine::GameObject& object);
+    // Puts a copy in use back `seconds` from now instead of when first said.
+    static void KeepFor(engine::GameObject& object, float seconds);
 
     // Copies made so far of `effect`, in use or resting.
     std::size_t CopiesOf(const engine::TemplateRef& effect) const;
@@ -54,6 +56,7 @@ private:
 
     engine::GameObject* Take(const engine::TemplateRef& effect, engine::Vec3 position, engine::Quat rotation,
                              float lifetime, engine::Transform* parent);
+    Copy* InUseCopy(const engine::GameObject& object);
     Copy* MakeCopy(const engine::TemplateRef& effect, std::vector<Copy>& shelf);
     void PutBack(Copy& copy);
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/EffectPool.h"
 
 engine::UiText* FloatingText::FindText() {
     if (!text) {
@@ -16,6 +17,15 @@ engine::UiText* FloatingText::FindText() {
 }
 
 void FloatingText::SetUp(const std::string& value, engine::Color color, float scale) {
+    Animate(value, color, scale);
+    // A tween rather than a routine: it runs whether or not this object is active.
+    const engine::Ref<engine::GameObject> object(gameObject());
+    engine::Tweens::Sequence().AppendInterval(lifetime).AppendCallback([object] {
+        if (engine::GameObject* o = object.get()) engine::Destroy(*o);
+    });
+}
+
+void FloatingText::Animate(const std::string& value, engine::Color color, float scale) {
     engine::Transform& self = transform();
     if (engine::UiText* label = FindText()) {
         label->text = value;
@@ -26,17 +36,18 @@ void FloatingText::SetUp(const std::string& value, engine::Color color, float sc
     engine::Tweens::Move(self, self.position() + engine::Vec3(0.0f, riseHeight, 0.0f), riseDuration);
     engine::Tweens::PunchScale(self, engine::Vec3(punchFactor * scale), punchDuration, punchVibrato, punchElasticity)
         .SetEase(engine::Ease::OutBounce);
-    // A tween rather than a routine: it runs whether or not this object is active.
-    const engine::Ref<engine::GameObject> object(gameObject());
-    engine::Tweens::Sequence().AppendInterval(lifetime).AppendCallback([object] {
-        if (engine::GameObject* o = object.get()) engine::Destroy(*o);
-    });
 }
 
 void FloatingText::Spawn(const engine::TemplateRef& number, engine::Vec3 centre, float spread, const std::string& value,
                          engine::Color color, float scale) {
     if (!number) return;
     const engine::Vec3 at = centre + engine::Random::InsideUnitSphere() * spread;
-    engine::GameObject* made = engine::Instantiate(number, at, engine::IdentityQuat());
-    if (FloatingText* text = made ? made->GetComponent<FloatingText>() : nullptr) text->SetUp(value, color, scale);
+    engine::GameObject* made = EffectPool::Spawn(number, at, engine::IdentityQuat(), 0.0f);
+    FloatingText* text = made ? made->GetComponent<FloatingText>() : nullptr;
+    if (!text) {
+        if (made) EffectPool::Release(*made);
+        return;
+    }
+    EffectPool::KeepFor(*made, text->lifetime);
+    text->Animate(value, color, scale);
 }

@@ -10,8 +10,9 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/ui/Ui.h"
 
-// A number that pops out, rises and fades away, then removes its object; set
-// up once on a fresh copy of its template.
+// A number that pops out, rises and fades away. Set up on a fresh object it
+// removes the object when its life is over; the copies Spawn hands out come
+// from the effect pool and go back there instead.
 class FloatingText : public engine::Component {
 public:
     // Empty: the first text on this object or under it.
@@ -28,12 +29,14 @@ public:
 
     void SetUp(const std::string& value, engine::Color color, float scale);
 
-    // A copy of `number` at a random point within `spread` of `centre`, set up
-    // with the text; nothing when the template is empty or has no FloatingText.
+    // A pooled copy of `number` at a random point within `spread` of `centre`,
+    // set up with the text; nothing when the template is empty or has no FloatingText.
     static void Spawn(const engine::TemplateRef& number, engine::Vec3 centre, float spread, const std::string& value,
                       engine::Color color, float scale);
 
 private:
+    // The text, colour and motion without the removal at the end.
+    void Animate(const std::string& value, engine::Color color, float scale);
     engine::UiText* FindText();
 };
 ENGINE_COMPONENT(FloatingText, text, fadeDuration, riseHeight, riseDuration, punchFactor, punchDuration, punchVibrato,

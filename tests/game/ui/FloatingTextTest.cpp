@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Ref.h"
+#include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Ui.h"
+#include "game/core/EffectPool.h"
 #include "game/ui/FloatingText.h"
 
 namespace {
@@ -108,6 +110,32 @@ TEST_F(FloatingTextTest, AConfiguredTextIsUsedAndTheTimesAreFields) {
     EXPECT_EQ(chosen.color.a, 0.0f);
     RunSeconds(0.25);
     EXPECT_FALSE(object);
+}
+
+TEST(FloatingTextSpawn, SpawnedNumbersAreLentByTheEffectPoolForTheirLifeAndReused) {
+    engine::EngineOptions options;
+    options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/enemies";
+    engine::Engine engine(std::move(options));
+    const engine::TemplateRef number = engine.Find<engine::Content>()->LoadTemplate("templates/Number.json");
+    FloatingText::Spawn(number, {0.0f, 1.0f, 0.0f}, 0.0f, "- 5", {1, 1, 1, 1}, 1.0f);
+    EffectPool* pool = EffectPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->CopiesOf(number), 1u);
+    FloatingText* shown = engine.scene().FindFirst<FloatingText>();
+    ASSERT_NE(shown, nullptr);
+    const float life = shown->lifetime;
+    engine.RunFrames(static_cast<std::uint64_t>(life * 60.0f) - 2);
+    EXPECT_EQ(pool->InUse(), 1u) << "shown for its whole life";
+    engine.RunFrames(4);
+    EXPECT_EQ(pool->InUse(), 0u);
+    EXPECT_FALSE(shown->gameObject().destroyPending()) << "put back, not destroyed";
+
+    FloatingText::Spawn(number, {0.0f, 1.0f, 0.0f}, 0.0f, "- 6", {1, 1, 1, 1}, 1.0f);
+    EXPECT_EQ(pool->CopiesOf(number), 1u) << "the same copy again";
+    EXPECT_TRUE(shown->gameObject().activeInHierarchy());
+    ASSERT_NE(shown->text.get(), nullptr);
+    EXPECT_EQ(shown->text->text, "- 6");
+    EXPECT_EQ(shown->text->color.a, 1.0f);
 }
 
 }  // namespace
