@@ -38,6 +38,12 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 centre, float radius, std::ui
     return world ? world->OverlapSphere(centre, radius, mask) : std::vector<Collider*>{};
 }
 
+int Physics::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out) {
+    out.clear();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world ? world->OverlapSphere(centre, radius, mask, out) : 0;
+}
+
 void Physics::SyncTransforms() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();
 }

@@ -21,6 +21,8 @@ struct Physics {
     static bool CheckSphere(Vec3 centre, float radius, std::uint32_t mask = kAllLayers);
     static Vec3 ClosestPoint(const Collider& collider, Vec3 point);
     static std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, std::uint32_t mask = kAllLayers);
+    // Into the caller's vector (cleared first), allocating nothing once it is large enough.
+    static int OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out);
     static void SyncTransforms();
 };
 

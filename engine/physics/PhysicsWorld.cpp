@@ -778,7 +778,14 @@ bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, std::uint32_t mask, bo
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers) {
     std::vector<Collider*> out;
-    if (!(radius >= 0.0f) || !std::isfinite(radius)) return out;
+    OverlapSphere(centre, radius, mask, out, hitTriggers);
+    return out;
+}
+
+int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out,
+                                bool hitTriggers) {
+    out.clear();
+    if (!(radius >= 0.0f) || !std::isfinite(radius)) return 0;
     SyncIfStale();
     impl_->grid.OverlapSphere(centre, radius, mask, hitTriggers, impl_->found);
     for (const std::uint64_t key : impl_->found) {
@@ -790,7 +797,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, st
         }
     }
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return Scene::Before(a, b); });
-    return out;
+    return static_cast<int>(out.size());
 }
 
 }  // namespace engine

@@ -62,6 +62,10 @@ public:
     // The colliders touching the sphere, in their objects' creation order
     // (then component order), each once.
     std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers = false);
+    // The same into `out` (cleared first), so a caller that keeps the vector
+    // asks again without allocating; returns how many were found.
+    int OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, std::vector<Collider*>& out,
+                      bool hitTriggers = false);
     // Brings every collider's place, shape and layer into the world now.
     void SyncTransforms();
     // The outline of every collider: solid ones green, triggers yellow, bodies orange.

@@ -6,7 +6,10 @@
 #include "game/actors/PlayerStates.h"
 #include "game/actors/Projectile.h"
 #include "game/actors/TrainStates.h"
+#include "game/actors/ArmoryPickups.h"
 #include "game/actors/Weapon.h"
+#include "game/actors/WeaponSelectionObject.h"
+#include "game/actors/WeaponsManager.h"
 
 void RegisterActorsModule() {
     engine::RegisterTypes<Weapon, TrainStates, PlayerStates, PlayerManager, PlayerController>();
@@ -14,4 +17,6 @@ void RegisterActorsModule() {
     RegisterPlayerAutomation();
     engine::RegisterTypes<Projectile>();
     RegisterProjectileAutomation();
+    engine::RegisterTypes<WeaponsManager, WeaponSelectionObject, ArmoryPickups>();
+    RegisterWeaponsAutomation();
 }

@@ -5,3 +5,4 @@ void RegisterActorsModule();
 void RegisterTrainAutomation();
 void RegisterPlayerAutomation();
 void RegisterProjectileAutomation();
+void RegisterWeaponsAutomation();

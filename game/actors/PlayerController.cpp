@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/actors/PlayerStates.h"
+#include "game/actors/WeaponsManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/flow/GameManager.h"
 
@@ -38,6 +39,7 @@ void PlayerController::Start() {
     if (!mainCamera) mainCamera = engine::Camera::Main();
     currentZoomValue = minZoomValue;
     TeleportTo(kRespawnPosition);
+    if (!weaponsManager) weaponsManager = GetComponent<WeaponsManager>();
 }
 
 // ---- every frame: stick, animation, zoom, targeting
@@ -71,14 +73,19 @@ void PlayerController::UpdateAngle(float magnitude) {
 }
 
 bool PlayerController::CanTarget() const {
-    // Aiming needs the weapons manager's enemy detection; until the player
-    // carries one there is never a target to turn to.
-    return false;
+    const WeaponsManager* weapons = weaponsManager.get();
+    const PlayerStates* states = GetComponent<PlayerStates>();
+    return weapons && weapons->isEnemyDetected && !(states && states->currentMode == PlayerMode::Passive);
 }
 
+// While an enemy is in range the player faces the weapon's target, whichever way it moves.
 void PlayerController::UpdateTargeting() {
     if (CanTarget()) {
-        // The weapons manager's homing target turns the player here.
+        const engine::GameObject* target = weaponsManager->GetHomingTarget();
+        if (!target) return;
+        TurnAlong(target->transform().position() - transform().position(), engine::Time::Delta() * kTurnRate);
+        isTargeting = true;
+        SetFloat("Target", 1.0f);
         return;
     }
     if (JoystickMagnitude() == 0.0f) return;

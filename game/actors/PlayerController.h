@@ -9,6 +9,8 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/Singleton.h"
 
+class WeaponsManager;
+
 // Turns the on-screen stick into movement of the player's navigation agent,
 // relative to the camera; applies knock-back pushes, drives the animation
 // parameters and, when asked to, widens the camera while the player runs.
@@ -23,6 +25,7 @@ public:
 
     engine::Ref<engine::Animator> m_Animator;
     engine::Ref<engine::Camera> mainCamera;  // empty: the scene's main camera
+    engine::Ref<WeaponsManager> weaponsManager;  // empty: the one on this object
 
     float maxMoveSpeed = 5.0f;
     float currentSpeed = 5.0f;
@@ -89,6 +92,6 @@ private:
 
     engine::Ref<engine::NavMeshAgent> agent;
 };
-ENGINE_COMPONENT(PlayerController, m_Animator, mainCamera, maxMoveSpeed, cameraZoomOutWhenPlayerMoving, minZoomValue,
+ENGINE_COMPONENT(PlayerController, m_Animator, mainCamera, weaponsManager, maxMoveSpeed, cameraZoomOutWhenPlayerMoving, minZoomValue,
                  maxZoomValue, zoomInSpeed, zoomOutSpeed, zoomThreshold, moveMagnetude, zoomInEase, zoomOutEase,
                  zoomTransitionDuration)

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/actors/PlayerController.h"
 #include "game/actors/StatBar.h"
+#include "game/actors/WeaponsManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/DelayedDestroy.h"
@@ -128,8 +129,9 @@ float PlayerStates::LoadAttackRadius(bool updateWeapon) {
     const float r = weapon ? weapon->weaponData.weaponUpgradeData.GetPropertyCurrentValue(WeaponPropertyType::Range)
                            : 0.0f;
     if (engine::UiRect* circle = circleRadius.get()) circle->size = engine::Vec2(2.0f * r);
-    // The weapon's own values are reloaded by the weapons manager once it is on the player.
-    (void)updateWeapon;
+    if (updateWeapon) {
+        if (WeaponsManager* weapons = GetComponent<WeaponsManager>()) weapons->UpdateWeaponStates(weapon);
+    }
     return r;
 }
 

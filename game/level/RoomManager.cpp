@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/actors/WeaponSelectionObject.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyAIController.h"
@@ -397,7 +398,14 @@ void RoomManager::CompleteChoice() {
 
 void RoomManager::OnRepairButtonClicked() { CompleteChoice(); }
 void RoomManager::OnPerkSelected(int) { CompleteChoice(); }
-void RoomManager::OnWeaponSelected(int) { CompleteChoice(); }
+// A weapon button takes the weapon as walking into its pick-up would.
+void RoomManager::OnWeaponSelected(int index) {
+    const RoomData* room = currentRoomData.get();
+    if (!roomInProgress || hasSelectedChoice || !room) return;
+    if (index < 0 || index >= static_cast<int>(room->availableWeapons.size())) return;
+    WeaponSelectionObject::TakeWeapon(room->availableWeapons[static_cast<std::size_t>(index)]);
+    CompleteChoice();
+}
 
 float RoomManager::GetRepairTimer() {
     repairTimer = kRepairSeconds;

@@ -79,6 +79,23 @@ TEST(PhysicsQuery, OverlapListsEachColliderOnceInCreationOrderWhereverItIs) {
     EXPECT_EQ(Names(engine::Physics::OverlapSphere({0, 0, 0}, 3.0f)), Names(found)) << "the same every time";
 }
 
+TEST(PhysicsQuery, OverlapIntoAKeptVectorReplacesItsContentsAndKeepsItsStorage) {
+    engine::Engine engine;
+    PlaceBox(engine, "near", {1, 0, 0}, Vec3(1.0f), 8);
+    PlaceBox(engine, "other layer", {-1, 0, 0});
+    PlaceBox(engine, "far", {20, 0, 0}, Vec3(1.0f), 8);
+    std::vector<engine::Collider*> kept(16, nullptr);  // stale entries from an earlier ask
+    kept.clear();
+    kept.push_back(nullptr);
+    const engine::Collider* const* storage = kept.data();
+    EXPECT_EQ(engine::Physics::OverlapSphere({0, 0, 0}, 3.0f, LayerMask(8), kept), 1);
+    EXPECT_EQ(Names(kept), std::vector<std::string>{"near"});
+    EXPECT_EQ(kept.data(), storage) << "no new storage once the vector is large enough";
+    EXPECT_EQ(Names(kept), Names(engine::Physics::OverlapSphere({0, 0, 0}, 3.0f, LayerMask(8))));
+    EXPECT_EQ(engine::Physics::OverlapSphere({0, 0, 0}, -1.0f, LayerMask(8), kept), 0);
+    EXPECT_TRUE(kept.empty()) << "a query that finds nothing leaves nothing behind";
+}
+
 TEST(PhysicsQuery, DisabledDestroyedAndDeactivatedCollidersLeaveQueriesAtOnce) {
     struct Case {
         const char* what;
