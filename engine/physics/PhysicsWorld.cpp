@@ -264,20 +264,23 @@ struct PhysicsWorld::Impl {
     }
 
     // The rigid body that should carry this collider, or null: an active
-    // body on its object whose first enabled solid collider this is.
+    // body on its object whose first enabled solid collider this is, or, on
+    // an object with only triggers (a shot), whose first trigger this is.
     static Rigidbody* BodyFor(const Collider& c) {
-        if (c.isTrigger || c.shape() == Collider::Shape::Mesh) return nullptr;
+        if (c.shape() == Collider::Shape::Mesh) return nullptr;
         Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
         if (!rb || !rb->isActiveAndEnabled() || rb->destroyPending()) return nullptr;
+        const Collider* firstTrigger = nullptr;
         for (const auto& component : c.gameObject().components()) {
             const auto* other = dynamic_cast<const Collider*>(component.get());
-            if (!other || other->isTrigger || other->shape() == Collider::Shape::Mesh || !other->isActiveAndEnabled() ||
+            if (!other || other->shape() == Collider::Shape::Mesh || !other->isActiveAndEnabled() ||
                 other->destroyPending()) {
                 continue;
             }
-            return other == &c ? rb : nullptr;
+            if (!other->isTrigger) return other == &c ? rb : nullptr;
+            if (!firstTrigger) firstTrigger = other;
         }
-        return nullptr;
+        return firstTrigger == &c ? rb : nullptr;
     }
 
     // Puts the collider's collision object in the world as what it should be now:

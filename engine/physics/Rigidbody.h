@@ -8,8 +8,9 @@ namespace engine {
 
 // Moves its object by physics: each step, gravity (unless off), its
 // ConstantForce and what it hits move the body, and its object follows.
-// The body's shape is the first enabled solid collider of its object (other
-// colliders of the object go along with it and never hit it). Kinematic
+// The body's shape is the first enabled solid collider of its object, or its
+// first trigger when it has only triggers (other colliders of the object go
+// along with it and never hit it); a trigger body passes through everything. Kinematic
 // bodies move only by their transform and push dynamic ones aside. Moving
 // the transform of a dynamic body by hand puts the body there at the next step.
 class Rigidbody : public Component {

@@ -72,6 +72,31 @@ TEST(Rigidbody, WithoutGravityOrKinematicItStaysAndAVelocityMovesIt) {
     EXPECT_NEAR(rig.crate.transform().position().x, 2.0f, 0.1f);
 }
 
+TEST(Rigidbody, ABodyWithOnlyATriggerFliesThroughWhatItMeetsAndStillTriggers) {
+    engine::Engine engine;
+    engine::GameObject& wall = engine.scene().CreateObject("wall");
+    wall.transform().SetPosition({0, 0, 2});
+    wall.AddComponent<engine::BoxCollider>().size = {4, 4, 0.5f};
+    engine::GameObject& shot = engine.scene().CreateObject("shot");
+    shot.SetActive(false);  // made whole before it enters the world, as a template copy is
+    engine::Rigidbody& body = shot.AddComponent<engine::Rigidbody>();
+    body.useGravity = false;
+    auto& trigger = shot.AddComponent<engine::SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = 0.1f;
+    struct Entered : engine::Component, engine::PhysicsEventReceiver {
+        int count = 0;
+        void OnTriggerEnter(engine::Collider&) override { ++count; }
+    };
+    Entered& heard = shot.AddComponent<Entered>();
+    shot.SetActive(true);
+    body.SetVelocity({0, 0, 10});
+    engine.RunSeconds(0.5);
+    EXPECT_NEAR(shot.transform().position().z, 5.0f, 0.25f) << "through the wall at its speed";
+    EXPECT_NEAR(body.velocity().z, 10.0f, 1e-3f);
+    EXPECT_EQ(heard.count, 1);
+}
+
 TEST(Rigidbody, AConstantForceStrongerThanItsWeightLiftsIt) {
     CrateRig rig(1.0f);
     rig.crate.AddComponent<engine::ConstantForce>().force = {0, 20.0f, 0};  // 1 kg: weight 9.81 N

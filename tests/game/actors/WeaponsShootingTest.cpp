@@ -164,4 +164,16 @@ TEST_F(WeaponsShooting, WhileThePlayerIsPassiveNothingIsTargetedOrShot) {
     EXPECT_EQ(ShotSounds(), before);
 }
 
+TEST_F(WeaponsShooting, AShotFliesToItsTargetAndHitsIt) {
+    EnemyAIController& enemy = MakeEnemy(Vec3(0, 0, 6));
+    MakePlayer();
+    const std::vector<Projectile*> shots = FirstVolley();
+    ASSERT_EQ(shots.size(), 1u);
+    const Vec3 from = shots[0]->transform().position();
+    engine_->Step();
+    EXPECT_GT(shots[0]->transform().position().z - from.z, 0.5f) << "40 units a second, one physics step or two";
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth - 30.0f);
+}
+
 }  // namespace

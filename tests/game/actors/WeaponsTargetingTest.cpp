@@ -91,6 +91,7 @@ TEST_F(WeaponsTargeting, ThePlayerTurnsToFaceTheTargetAndStopsWhenItIsGone) {
     ground.ground = {{p0, p1, p2}, {p0, p2, p3}};
     ASSERT_TRUE(engine_->Get<engine::NavigationSystem>().Build(ground).ok);
     engine_->scene().CreateObject("Camera").AddComponent<engine::Camera>();
+    gun->weaponData.speed = 0.0f;  // the enemy lives until the test removes it
     PlayerController* controller = nullptr;
     MakePlayer([&](engine::GameObject& p) {
         p.AddComponent<engine::NavMeshAgent>();
