@@ -7,6 +7,7 @@
 #include "game/enemies/DamageArea.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyAIController.h"
+#include "game/enemies/EnemyAnimationEvents.h"
 #include "game/enemies/EnemyPropertySetter.h"
 #include "game/enemies/EnemyResourcesManager.h"
 #include "game/enemies/ExplosiveProps.h"
@@ -14,6 +15,7 @@
 void RegisterEnemiesModule() {
     engine::RegisterTypes<EnemiesData, EnemyAIController, EnemyPropertySetter, EnemyResourcesManager>();
     engine::RegisterTypes<AcidProjectile, AcidPool, ExplosiveProps, BeamParticleEffect, DamageArea>();
+    engine::RegisterTypes<EnemyAnimationEvents>();
     RegisterEnemyAutomation();
     RegisterHazardAutomation();
     RegisterEnemyContentRules();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/TemplateRef.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
@@ -89,6 +91,11 @@ public:
     int phaseCount = 3;
     std::vector<float> phaseHealthThresholds{0.7f, 0.3f};
     std::vector<engine::TemplateRef> phaseTransitionFX;  // by phase
+    // A boss fights with each of these in turn, bossBehaviorDuration seconds
+    // each, cycling; its blows reach bossMeleeRange while it fights in melee.
+    std::vector<EnemyBehavior> bossBehaviors;
+    float bossBehaviorDuration = 8.0f;
+    float bossMeleeRange = 3.0f;
 
     // ---- effects
     engine::TemplateRef DeathFX;
@@ -146,6 +153,9 @@ public:
 
     static constexpr float trapCheckRadius = 2.0f;
 
+    float bossBehaviorTime = 0.0f;  // seconds fought in the boss's current behaviour
+    std::size_t bossBehaviorIndex = 0;
+
     // Raised once, as the enemy dies, with the dying enemy.
     engine::Event<EnemyAIController*> OnEnemyDeath;
 
@@ -158,6 +168,10 @@ public:
     bool IsDetectableBehavior() const;
     bool CanShowHoming() const;
     bool HasBossPhases() const { return enemyType == EnemyType::Boss && hasPhases; }
+    // The behaviour a boss fights with now: Melee without a list.
+    EnemyBehavior CurrentBossBehavior() const;
+    // Raised by the model's attack clip: the melee blow lands.
+    void OnAttackAnimationHit();
 
     // ---- offered to weapons, projectiles, traps and hazards
     void TargetEnemy(bool targeted);
@@ -236,7 +250,7 @@ private:
     engine::Routine PhaseChange(int phase);
     void FinishPhaseChange();
 
-    // attack routines, not written yet (EnemyAttacks.cpp): each does nothing
+    // attack routines (EnemyAttacks.cpp, EnemyLeaps.cpp, EnemySummons.cpp, EnemyBoss.cpp)
     void StartMeleeAttack();
     void StartShot();
     void StartThrow();
@@ -248,6 +262,24 @@ private:
     void StartScream();
     void StartBruteAttack();
     bool IsTrapDisabled(engine::GameObject& trap) const;
+    engine::Routine MeleeAttack();
+    engine::Routine BruteAttack();
+    engine::Routine Shot();
+    engine::Routine Throw();
+    engine::Routine AcidSpit();
+    engine::Routine Summon();
+    engine::Routine Scream();
+    engine::Routine Leap(engine::Vec3 landing, float height, bool strikeAfter);
+    void SpawnMinion(const engine::Vec3& around, float radius, bool reserved);
+    void OnMinionDeath(EnemyAIController* minion);
+    void FireAttack();
+    void FireSpecial();
+    engine::GameObject* TargetObject() const;
+    void HandleBoss();
+    void RunBossPhaseOne(EnemyBehavior current);
+    void RunBossPhaseThree(EnemyBehavior current);
+    engine::Routine Barrage();
+    engine::Routine SpecialAttack();
 
     // damage, effects and death (EnemyDamage.cpp)
     void HitReaction(float damage);
@@ -301,7 +333,8 @@ ENGINE_COMPONENT(EnemyAIController, enemyType, behavior, enemyVariant, enemyColo
                  projectileHomingSpeed, explosionRadius, explosionDamage, explosionFX, summonedEnemyTemplate,
                  maxSummonCount, summonCooldown, summonVFX, screamRadius, trapDisableDuration, screamFX, leapDistance,
                  leapCooldown, leapHeight, acidDuration, acidDamagePerSecond, acidPoolTemplate, armorMultiplier,
-                 knockbackForce, hasPhases, phaseCount, phaseHealthThresholds, phaseTransitionFX, DeathFX, HitFX,
+                 knockbackForce, hasPhases, phaseCount, phaseHealthThresholds, phaseTransitionFX, bossBehaviors,
+                 bossBehaviorDuration, bossMeleeRange, DeathFX, HitFX,
                  slowFX, FloatingText, _canvas, _detectedImage, _targetedImage, healthSlider, healthSliderSubstract,
                  healthSliderBackground, eliteHealthColor, bossHealthColor, hasDeathAnimation, hasHitAnimation,
                  hasSpecialAnimation, minAnimationSpeed)

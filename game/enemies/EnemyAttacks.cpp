@@ -1,33 +1,212 @@
-// Where each behaviour starts its attack. The attack routines are not written
-// yet: every hook below does nothing, so enemies walk up to their target, stop
-// and face it, but do not strike.
+// Where each behaviour strikes: melee and brute blows, shots, throws, acid
+// and the exploding zombie's bomb.
 
 #include "game/enemies/EnemyAIController.h"
 
-#include "engine/scene/GameObject.h"
+#include <cmath>
 
-// Melee blow: canAttack off, "Attack", wait timeBetweenAttacks; damage lands on "OnAttackAnimationHit".
-void EnemyAIController::StartMeleeAttack() {}
-// Shot of projectileTemplate from projectileSpawnPoint at the target.
-void EnemyAIController::StartShot() {}
-// Throw of throwableTemplate; a throw at the train sets hasAttackedTrain.
-void EnemyAIController::StartThrow() {}
-// Acid projectile toward the target.
-void EnemyAIController::StartAcidSpit() {}
-// Sets isExploding and drops the bomb whose explosion kills this enemy.
-void EnemyAIController::StartExplosion() {}
-// Summoning effect and one minion; canSummon off for summonCooldown.
-void EnemyAIController::StartSummon() {}
-// Leap toward the target; canLeap off for leapCooldown.
-void EnemyAIController::StartLeap() {}
-// Jump over a trap to `landing`.
-void EnemyAIController::StartTrapJump(const engine::Vec3& landing) { (void)landing; }
-// Scream that disables traps around; canScream off for summonCooldown.
-void EnemyAIController::StartScream() {}
-// Brute blow.
-void EnemyAIController::StartBruteAttack() {}
-// A trap's TrapController reports whether it is disabled; no trap is until traps behave.
+#include "engine/anim/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Content.h"
+#include "engine/scene/GameObject.h"
+#include "game/actors/PlayerStates.h"
+#include "game/actors/Projectile.h"
+#include "game/actors/ProjectilePools.h"
+#include "game/actors/TrainStates.h"
+#include "game/enemies/AcidProjectile.h"
+#include "game/enemies/ExplosiveProps.h"
+#include "game/traps/TrapController.h"
+#include "game/traps/TrapHealth.h"
+
+namespace {
+
+constexpr float kShotWindUp = 0.5f;
+constexpr float kPlayerAimHeight = 1.0f;
+constexpr float kThrowHeight = 1.0f;
+constexpr float kAcidLift = 3.0f;
+
+engine::Quat LookAlong(const engine::Vec3& direction) {
+    return glm::length(direction) > 0.00001f ? engine::LookRotation(direction) : engine::IdentityQuat();
+}
+
+engine::Vec3 DirectionBetween(const engine::Vec3& from, const engine::Vec3& to) {
+    const engine::Vec3 d = to - from;
+    return glm::length(d) > 0.00001f ? glm::normalize(d) : engine::Vec3(0.0f);
+}
+
+// The velocity that carries a throw from `from` to `to` under the world's gravity.
+engine::Vec3 ThrowVelocity(const engine::Vec3& from, const engine::Vec3& to) {
+    const engine::Vec3 d = to - from;
+    const float distance = glm::length(d);
+    if (distance < 0.00001f) return engine::Vec3(0.0f);
+    return d / distance * std::sqrt(distance * glm::length(engine::Physics::gravity()));
+}
+
+}  // namespace
+
+void EnemyAIController::FireAttack() {
+    if (engine::Animator* a = animator.get()) a->SetTrigger("Attack");
+}
+
+void EnemyAIController::FireSpecial() {
+    if (engine::Animator* a = animator.get(); a && hasSpecialAnimation) a->SetTrigger("Special");
+}
+
+engine::GameObject* EnemyAIController::TargetObject() const {
+    switch (currentTarget) {
+        case TargetPriority::Train: return trainTransform.get();
+        case TargetPriority::Player: return player.get();
+        case TargetPriority::Trap: return targetTrap.get();
+        default: return nullptr;
+    }
+}
+
+void EnemyAIController::StartMeleeAttack() { StartRoutine(MeleeAttack()); }
+
+engine::Routine EnemyAIController::MeleeAttack() {
+    canAttack = false;
+    FireAttack();
+    co_await engine::WaitForSeconds(timeBetweenAttacks);
+    canAttack = true;
+}
+
+void EnemyAIController::OnAttackAnimationHit() {
+    const EnemyBehavior fighting = behavior == EnemyBehavior::Boss ? CurrentBossBehavior() : behavior;
+    switch (fighting) {
+        case EnemyBehavior::Running:
+        case EnemyBehavior::Melee:
+        case EnemyBehavior::Leaper:
+        case EnemyBehavior::Screamer:
+        case EnemyBehavior::Brute: break;
+        default: return;
+    }
+    switch (currentTarget) {
+        case TargetPriority::Train:
+            if (TrainStates* train = TrainStates::Instance()) {
+                train->TakeDamage(attackDamage);
+                hasAttackedTrain = true;
+            }
+            break;
+        case TargetPriority::Player:
+            if (PlayerStates* states = PlayerStates::Instance()) states->TakeDamage(attackDamage);
+            break;
+        case TargetPriority::Trap:
+            if (engine::GameObject* trap = targetTrap.get()) {
+                if (TrapHealth* health = trap->GetComponent<TrapHealth>()) health->TakeDamage(attackDamage);
+            }
+            break;
+        default: break;
+    }
+}
+
+void EnemyAIController::StartBruteAttack() { StartRoutine(BruteAttack()); }
+
+engine::Routine EnemyAIController::BruteAttack() {
+    canAttack = false;
+    if (DistanceToTarget() <= attackRange) FireAttack();
+    co_await engine::WaitForSeconds(timeBetweenAttacks);
+    canAttack = true;
+}
+
+void EnemyAIController::StartShot() { StartRoutine(Shot()); }
+
+engine::Routine EnemyAIController::Shot() {
+    canAttack = false;
+    if (projectileTemplate && projectileSpawnPoint) {
+        FireAttack();
+        co_await engine::WaitForSeconds(kShotWindUp);
+        if (engine::GameObject* muzzle = projectileSpawnPoint.get()) {
+            engine::Vec3 aim = CurrentTargetPosition();
+            if (currentTarget == TargetPriority::Player) aim.y += kPlayerAimHeight;
+            const engine::Vec3 from = muzzle->transform().position();
+            const engine::Vec3 direction = DirectionBetween(from, aim);
+            engine::GameObject* shot = ProjectilePools::Spawn(projectileTemplate, from, LookAlong(direction));
+            if (engine::Rigidbody* body = shot ? shot->GetComponent<engine::Rigidbody>() : nullptr) {
+                body->SetVelocity(direction * projectileSpeed);
+                if (Projectile* projectile = shot->GetComponent<Projectile>()) {
+                    projectile->canPush = false;
+                    projectile->damage = attackDamage;
+                    if (projectileHoming) {
+                        projectile->homingTarget = TargetObject();
+                        projectile->isHoming = true;
+                        projectile->homingDuration = projectileHomingDuration;
+                        projectile->homingSpeed = projectileHomingSpeed;
+                    }
+                }
+            }
+        }
+    }
+    co_await engine::WaitForSeconds(timeBetweenAttacks);
+    canAttack = true;
+}
+
+void EnemyAIController::StartThrow() {
+    if (currentTarget == TargetPriority::Train && throwableTemplate && projectileSpawnPoint) hasAttackedTrain = true;
+    StartRoutine(Throw());
+}
+
+engine::Routine EnemyAIController::Throw() {
+    canAttack = false;
+    if (throwableTemplate && projectileSpawnPoint) {
+        FireAttack();
+        co_await engine::WaitForSeconds(kShotWindUp);
+        if (engine::GameObject* muzzle = projectileSpawnPoint.get()) {
+            const engine::Vec3 from = muzzle->transform().position() + engine::Vec3(0.0f, kThrowHeight, 0.0f);
+            if (engine::GameObject* thrown = engine::Instantiate(throwableTemplate, from, engine::IdentityQuat())) {
+                if (ExplosiveProps* bomb = thrown->GetComponent<ExplosiveProps>()) {
+                    bomb->damage = attackDamage;
+                    bomb->targetedObject = currentTarget;
+                }
+                if (engine::Rigidbody* body = thrown->GetComponent<engine::Rigidbody>()) {
+                    body->SetVelocity(ThrowVelocity(transform().position(), CurrentTargetPosition()));
+                }
+            }
+        }
+    }
+    co_await engine::WaitForSeconds(timeBetweenAttacks);
+    canAttack = true;
+}
+
+void EnemyAIController::StartAcidSpit() { StartRoutine(AcidSpit()); }
+
+engine::Routine EnemyAIController::AcidSpit() {
+    canAttack = false;
+    FireAttack();
+    const engine::Vec3 direction = DirectionBetween(transform().position(), CurrentTargetPosition());
+    engine::GameObject* muzzle = projectileSpawnPoint.get();
+    if (projectileTemplate && muzzle) {
+        engine::GameObject* blob =
+            engine::Instantiate(projectileTemplate, muzzle->transform().position(), LookAlong(direction));
+        if (engine::Rigidbody* body = blob ? blob->GetComponent<engine::Rigidbody>() : nullptr) {
+            body->SetVelocity(direction * projectileSpeed + engine::Vec3(0.0f, kAcidLift, 0.0f));
+        }
+        if (AcidProjectile* acid = blob ? blob->GetComponent<AcidProjectile>() : nullptr) {
+            acid->damage = attackDamage;
+            acid->acidDuration = acidDuration;
+            acid->damagePerSecond = acidDamagePerSecond;
+            acid->acidPoolTemplate = acidPoolTemplate;
+            acid->targetType = currentTarget == TargetPriority::Train  ? AcidTarget::Train
+                               : currentTarget == TargetPriority::Trap ? AcidTarget::Trap
+                                                                       : AcidTarget::Player;
+        }
+    }
+    co_await engine::WaitForSeconds(timeBetweenAttacks);
+    canAttack = true;
+}
+
+void EnemyAIController::StartExplosion() {
+    isExploding = true;
+    engine::GameObject* made = engine::Instantiate(throwableTemplate, transform().position(), engine::IdentityQuat());
+    ExplosiveProps* bomb = made ? made->GetComponent<ExplosiveProps>() : nullptr;
+    if (!bomb) return;
+    bomb->damage = explosionDamage;
+    bomb->m_ExplosionSize = static_cast<int>(explosionRadius);
+    bomb->targetedObject = currentTarget;
+    bomb->OnExplode += engine::Bind(this, &EnemyAIController::Die);
+}
+
 bool EnemyAIController::IsTrapDisabled(engine::GameObject& trap) const {
-    (void)trap;
-    return false;
+    const TrapController* controller = trap.GetComponent<TrapController>();
+    return controller && controller->isDisabled;
 }

@@ -53,6 +53,20 @@ void CheckLooks(engine::Content& content, const EnemiesData& catalogue, engine::
     }
 }
 
+// A boss fights only in melee, by shooting and by summoning.
+void CheckBossBehaviors(const EnemiesData& catalogue, const EnemyData& entry, const std::string& at,
+                        engine::ContentReport& report) {
+    const EnemyProperties& p = entry.enemyProperties;
+    if (p.behavior != EnemyBehavior::Boss) return;
+    for (std::size_t k = 0; k < p.bossBehaviors.size(); ++k) {
+        const EnemyBehavior b = p.bossBehaviors[k];
+        if (b == EnemyBehavior::Melee || b == EnemyBehavior::Shooting || b == EnemyBehavior::Summoner) continue;
+        const std::string* name = engine::EnumInfoOf<EnemyBehavior>().NameOf(static_cast<long long>(b));
+        report.Add(catalogue.path(), at + "/enemyProperties/bossBehaviors/" + std::to_string(k),
+                   "a boss fights with Melee, Shooting or Summoner, not '" + (name ? *name : std::string("?")) + "'");
+    }
+}
+
 // Entries are found by their name, so a name that is no variant's is never
 // found, and of two entries with one name only the first is.
 void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
@@ -70,6 +84,7 @@ void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
                            "'" + entry.name + "' is also the name of entry " + std::to_string(first->second) +
                                ", which is the one used");
             }
+            CheckBossBehaviors(*catalogue, entry, at, report);
             if (entry.enemyDefinition.empty()) {
                 report.Add(catalogue->path(), at + "/enemyDefinition", "an entry needs at least one colour variant");
             }

@@ -26,6 +26,7 @@ constexpr float kAcidRangeShare = 0.7f;
 constexpr float kPhaseChangeTime = 2.0f;
 constexpr float kPhaseDamage = 1.2f;
 constexpr float kPhaseEffectLife = 3.0f;
+constexpr float kPhaseSpeedUp = 1.15f;
 
 const engine::NavigationSystem* Navigation() {
     engine::Engine* engine = engine::Engine::CurrentOrNull();
@@ -154,7 +155,7 @@ void EnemyAIController::RunBehaviourHandler() {
         case EnemyBehavior::Screamer: HandleScreaming(); break;
         case EnemyBehavior::Brute: HandleBrute(); break;
         case EnemyBehavior::AcidSpitter: HandleAcidSpitter(); break;
-        case EnemyBehavior::Boss: break;  // its phase handlers come with the attacks
+        case EnemyBehavior::Boss: HandleBoss(); break;
     }
 }
 
@@ -266,6 +267,11 @@ engine::Routine EnemyAIController::PhaseChange(int phase) {
     currentBossPhase = phase;
     StopAgent();
     canAttack = false;
+    // Faster for good: the speed the movement uses, and the one a slow gives back.
+    moveSpeed *= kPhaseSpeedUp;
+    baseSpeed *= kPhaseSpeedUp;
+    if (isSlowEffectActive) speedBeforeSlow *= kPhaseSpeedUp;
+    if (engine::NavMeshAgent* a = agent.get()) a->speed = baseSpeed;
     const std::size_t index = static_cast<std::size_t>(phase);
     if (index < phaseTransitionFX.size() && phaseTransitionFX[index]) {
         SpawnEffect(phaseTransitionFX[index], transform().position(), kPhaseEffectLife);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/TemplateRef.h"
 #include "engine/scene/Reflect.h"
@@ -49,6 +50,11 @@ struct EnemyProperties {
     engine::TemplateRef acidPoolTemplate;
     float armorMultiplier = 2.0f;
     float knockbackForce = 5.0f;
+    // Boss: the behaviours it fights with in turn, each for bossBehaviorDuration
+    // seconds, and the reach of its blows while it fights in melee.
+    std::vector<EnemyBehavior> bossBehaviors;
+    float bossBehaviorDuration = 8.0f;
+    float bossMeleeRange = 3.0f;
 
     bool IsCombatBehavior() const;
     bool HasExplodeProp() const;
@@ -61,7 +67,8 @@ ENGINE_RECORD(EnemyProperties, behavior, moveSpeed, playerDetectedSpeedMultiplie
               projectileSpawnPoint, projectileSpeed, projectileHoming, projectileHomingDuration, projectileHomingSpeed,
               explosionRadius, explosionDamage, explosionFX, summonedEnemyTemplate, maxSummonCount, summonCooldown,
               summonVFX, screamRadius, trapDisableDuration, screamFX, leapDistance, leapCooldown, leapHeight,
-              acidDuration, acidDamagePerSecond, acidPoolTemplate, armorMultiplier, knockbackForce)
+              acidDuration, acidDamagePerSecond, acidPoolTemplate, armorMultiplier, knockbackForce, bossBehaviors,
+              bossBehaviorDuration, bossMeleeRange)
 
 // The same questions about a behaviour alone, for the enemy controller.
 namespace BehaviorPredicates {

@@ -3,6 +3,8 @@
 
 #include "game/enemies/EnemyAIController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/TransformDeepChildExtension.h"
 #include "game/enemies/EnemiesData.h"
+#include "game/enemies/EnemyAnimationEvents.h"
 #include "game/enemies/EnemyScaling.h"
 #include "game/flow/DataManager.h"
 
@@ -84,23 +87,27 @@ void EnemyAIController::CopyBehaviour(const EnemyProperties& p) {
     attackDamage = p.attackDamage;
     timeBetweenAttacks = p.timeBetweenAttacks;
 
-    switch (behavior) {
-        case EnemyBehavior::Shooting:
-        case EnemyBehavior::ThrowingProjectile:
-        case EnemyBehavior::AcidSpitter: {
-            projectileSpeed = p.projectileSpeed;
-            engine::Transform* muzzle = nullptr;
-            if (!p.projectileSpawnPoint.empty() && enemyObject) {
-                muzzle = TransformDeepChildExtension::FindDeepChildBreadth(enemyObject->transform(),
-                                                                          p.projectileSpawnPoint);
-            }
-            if (muzzle) projectileSpawnPoint = muzzle->gameObject();
-            else if (!projectileSpawnPoint) projectileSpawnPoint = gameObject();
-            break;
-        }
-        default: break;
+    if (behavior == EnemyBehavior::Boss) {
+        bossBehaviors = p.bossBehaviors;
+        bossBehaviorDuration = p.bossBehaviorDuration;
+        bossMeleeRange = p.bossMeleeRange;
     }
-    if (behavior == EnemyBehavior::Shooting) {
+    // A boss takes the numbers of every behaviour it fights with.
+    const auto uses = [this](EnemyBehavior b) {
+        if (behavior == b) return true;
+        return behavior == EnemyBehavior::Boss &&
+               std::find(bossBehaviors.begin(), bossBehaviors.end(), b) != bossBehaviors.end();
+    };
+    if (uses(EnemyBehavior::Shooting) || uses(EnemyBehavior::ThrowingProjectile) || uses(EnemyBehavior::AcidSpitter)) {
+        projectileSpeed = p.projectileSpeed;
+        engine::Transform* muzzle = nullptr;
+        if (!p.projectileSpawnPoint.empty() && enemyObject) {
+            muzzle = TransformDeepChildExtension::FindDeepChildBreadth(enemyObject->transform(), p.projectileSpawnPoint);
+        }
+        if (muzzle) projectileSpawnPoint = muzzle->gameObject();
+        else if (!projectileSpawnPoint) projectileSpawnPoint = gameObject();
+    }
+    if (uses(EnemyBehavior::Shooting)) {
         projectileTemplate = p.projectileTemplate;
         projectileHoming = p.projectileHoming;
         if (projectileHoming) {
@@ -108,37 +115,37 @@ void EnemyAIController::CopyBehaviour(const EnemyProperties& p) {
             projectileHomingSpeed = p.projectileHomingSpeed;
         }
     }
-    if (behavior == EnemyBehavior::AcidSpitter) {
+    if (uses(EnemyBehavior::AcidSpitter)) {
         acidDuration = p.acidDuration;
         acidDamagePerSecond = p.acidDamagePerSecond;
         acidPoolTemplate = p.acidPoolTemplate;
         projectileTemplate = p.projectileTemplate;
     }
-    if (behavior == EnemyBehavior::ThrowingProjectile || behavior == EnemyBehavior::Exploding) {
+    if (uses(EnemyBehavior::ThrowingProjectile) || uses(EnemyBehavior::Exploding)) {
         throwableTemplate = p.throwableTemplate;
     }
-    if (behavior == EnemyBehavior::Exploding) {
+    if (uses(EnemyBehavior::Exploding)) {
         explosionRadius = p.explosionRadius;
         explosionDamage = p.explosionDamage;
         explosionFX = p.explosionFX;
     }
-    if (behavior == EnemyBehavior::Summoner) {
+    if (uses(EnemyBehavior::Summoner)) {
         summonedEnemyTemplate = p.summonedEnemyTemplate;
         maxSummonCount = p.maxSummonCount;
         summonCooldown = p.summonCooldown;
         summonVFX = p.summonVFX;
     }
-    if (behavior == EnemyBehavior::Leaper) {
+    if (uses(EnemyBehavior::Leaper)) {
         leapDistance = p.leapDistance;
         leapCooldown = p.leapCooldown;
         leapHeight = p.leapHeight;
     }
-    if (behavior == EnemyBehavior::Screamer) {
+    if (uses(EnemyBehavior::Screamer)) {
         screamRadius = p.screamRadius;
         trapDisableDuration = p.trapDisableDuration;
         screamFX = p.screamFX;
     }
-    if (behavior == EnemyBehavior::Brute) {
+    if (uses(EnemyBehavior::Brute)) {
         armorMultiplier = p.armorMultiplier;
         knockbackForce = p.knockbackForce;
     }
@@ -168,7 +175,10 @@ void EnemyAIController::ApplyTypeScaling() {
 
 void EnemyAIController::SetUpAnimations() {
     engine::Animator* a = animator.get();
-    if (!a || a->controller.empty()) return;
+    if (!a) return;
+    // The attack clips' hit event reaches the enemy through the animator's object.
+    if (!a->gameObject().GetComponent<EnemyAnimationEvents>()) a->gameObject().AddComponent<EnemyAnimationEvents>();
+    if (a->controller.empty()) return;
     a->SetFloat("Speed", 0.0f);
     // Each animator keeps its own clip overrides, so these belong to this enemy alone.
     const EnemiesData* data = DataManager::GetEnemiesData();

@@ -47,7 +47,7 @@ void EnemyAIController::ChooseNearestTrap(const std::vector<engine::GameObject*>
 void EnemyAIController::UpdateTargetPriority() {
     const std::vector<engine::GameObject*> traps = TrapsInRange(detectionRadius);
     TargetSituation s;
-    s.behavior = behavior;
+    s.behavior = behavior == EnemyBehavior::Boss ? CurrentBossBehavior() : behavior;
     s.hasAttackedTrain = hasAttackedTrain;
     if (currentTarget == TargetPriority::Trap) {
         if (engine::GameObject* trap = targetTrap.get()) {
