@@ -84,6 +84,9 @@ Json EnemiesSection() {
                         {"slowed", e->isSlowEffectActive},
                         {"burning", e->isApplyingPassiveDamage},
                         {"bossPhase", e->currentBossPhase},
+                        {"bossBehavior", e->behavior == EnemyBehavior::Boss ? Json(engine::EnumName(e->CurrentBossBehavior()))
+                                                                           : Json(nullptr)},
+                        {"canAttack", e->canAttack},
                         {"dead", e->isDead}});
     }
     return list;

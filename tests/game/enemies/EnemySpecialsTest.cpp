@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/runtime/Automation.h"
 #include "game/actors/Projectile.h"
 #include "tests/game/enemies/CombatRig.h"
 
@@ -173,6 +176,23 @@ TEST_F(EnemySpecials, ABossWithoutAListFightsInMeleeWithinItsMeleeReach) {
     player.transform().SetPosition(engine::Vec3(2.0f, 0.0f, 0.0f));
     engine_->RunSeconds(0.1);
     EXPECT_FALSE(boss.canAttack);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemySpecials, TheDumpShowsWhatABossFightsWithAndWhetherItCanStrike) {
+    MakeHurtablePlayer(engine::Vec3(1.5f, 0.0f, 0.0f));
+    EnemyAIController& boss = Spawn(EnemyVariant::Boss, EnemyType::Boss);
+    Spawn(EnemyVariant::Zombie_Basic, EnemyType::Normal, eDifficulty::Easy, engine::Vec3(20.0f, 0.0f, 0.0f));
+    const engine::Json enemies = engine::Automation::Dump()["enemies"];
+    ASSERT_EQ(enemies.size(), 2u);
+    EXPECT_EQ(enemies[0]["bossBehavior"], "Melee");
+    EXPECT_EQ(enemies[0]["canAttack"], boss.canAttack);
+    EXPECT_TRUE(enemies[1]["bossBehavior"].is_null());
+    engine_->RunSeconds(1.1);  // the fixture boss turns to shooting after a second
+    EXPECT_EQ(engine::Automation::Dump()["enemies"][0]["bossBehavior"], "Shooting");
 }
 
 }  // namespace
