@@ -8,11 +8,11 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/DelayedDestroy.h"
-#include "engine/runtime/Content.h"
 
 namespace {
 

@@ -37,11 +37,17 @@ bool FindSpotAround(const engine::Vec3& around, float radius, int areas, engine:
     return nav->FindNearestPoint(candidate, radius, areas, found);
 }
 
-// A minion is an ordinary enemy that belongs to no wave.
+// A minion is an ordinary enemy that belongs to no wave; a template that
+// makes no enemy leaves nothing behind.
 EnemyAIController* MakeMinion(const engine::TemplateRef& minion, const engine::Vec3& at) {
     engine::GameObject* made = engine::Instantiate(minion, at, engine::IdentityQuat());
-    EnemyAIController* enemy = made ? made->GetComponent<EnemyAIController>() : nullptr;
-    if (enemy) enemy->enemyType = EnemyType::Normal;
+    if (!made) return nullptr;
+    EnemyAIController* enemy = made->GetComponent<EnemyAIController>();
+    if (!enemy) {
+        engine::Destroy(*made);
+        return nullptr;
+    }
+    enemy->enemyType = EnemyType::Normal;
     return enemy;
 }
 
