@@ -20,9 +20,6 @@ protected:
         attack.length = 0.5f;
         attack.events.push_back({0.25f, "OnAttackAnimationHit"});
         engine_->Get<engine::AnimationClipLibrary>().Add(attack);
-        shot = content->LoadTemplate("templates/Shot.json");
-        bomb = content->LoadTemplate("templates/Bomb.json");
-        boulder = content->LoadTemplate("templates/Boulder.json");
     }
     PlayerStates& MakeHurtablePlayer(engine::Vec3 at) {
         engine::GameObject& o = MakePlayer(at);
@@ -48,8 +45,4 @@ protected:
         engine_->Step();
         return controller;
     }
-
-    engine::TemplateRef shot;
-    engine::TemplateRef bomb;
-    engine::TemplateRef boulder;
 };
