@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <array>
+
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -151,6 +153,7 @@ struct PhysicsWorld::Impl {
     SpatialGrid grid;
     std::size_t meshes = 0;
     std::vector<std::uint64_t> found;  // reused by queries
+    std::vector<const btCollisionObject*> triggerFound;  // reused by the trigger step
 
     // Place, shape and layer of one collider; false when its collider is gone.
     bool Sync(Entry& e) {
@@ -562,20 +565,45 @@ namespace {
 enum class Contact { Enter, Stay, Exit };
 
 // Tells `self`'s listening components that it touches `other` (or no longer does).
-void Tell(Collider& self, Collider& other, Contact contact) {
-    for (PhysicsEventReceiver* receiver : self.gameObject().Listeners<PhysicsEventReceiver>()) {
-        switch (contact) {
-            case Contact::Enter: receiver->OnTriggerEnter(other); break;
-            case Contact::Stay: receiver->OnTriggerStay(other); break;
-            case Contact::Exit: receiver->OnTriggerExit(other); break;
+// Calls `tell` on each listening component of `object`, as they were when
+// the call began (a handler may add or remove components). The usual few are
+// gathered on the stack, so contacts allocate nothing.
+template <class Tell>
+void ForEachListener(const GameObject& object, Tell tell) {
+    constexpr std::size_t kFew = 8;
+    std::array<PhysicsEventReceiver*, kFew> few{};
+    std::size_t count = 0;
+    bool many = false;
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
+        auto* listener = dynamic_cast<PhysicsEventReceiver*>(c.get());
+        if (!listener) continue;
+        if (count == kFew) {
+            many = true;
+            break;
         }
+        few[count++] = listener;
     }
+    if (many) {
+        for (PhysicsEventReceiver* receiver : object.Listeners<PhysicsEventReceiver>()) tell(*receiver);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) tell(*few[i]);
+}
+
+void Tell(Collider& self, Collider& other, Contact contact) {
+    ForEachListener(self.gameObject(), [&other, contact](PhysicsEventReceiver& receiver) {
+        switch (contact) {
+            case Contact::Enter: receiver.OnTriggerEnter(other); break;
+            case Contact::Stay: receiver.OnTriggerStay(other); break;
+            case Contact::Exit: receiver.OnTriggerExit(other); break;
+        }
+    });
 }
 
 void TellCollision(Collider& self, const Collision& collision) {
-    for (PhysicsEventReceiver* receiver : self.gameObject().Listeners<PhysicsEventReceiver>()) {
-        receiver->OnCollisionEnter(collision);
-    }
+    ForEachListener(self.gameObject(),
+                    [&collision](PhysicsEventReceiver& receiver) { receiver.OnCollisionEnter(collision); });
 }
 
 }  // namespace
@@ -586,7 +614,9 @@ void PhysicsWorld::UpdateCollisions() {
         Vec3 point, normalOnB;
     };
     const std::uint64_t step = impl_->step + 1;  // the step UpdateTriggers is about to count
-    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, Enter>> entered;
+    // Kept from step to step so a step allocates nothing once warm; no handler runs a step.
+    static std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, Enter>> entered;
+    entered.clear();
     btDispatcher& dispatcher = *impl_->world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -624,10 +654,12 @@ void PhysicsWorld::UpdateCollisions() {
 
 void PhysicsWorld::UpdateTriggers() {
     const std::uint64_t step = ++impl_->step;
+    Touching touching(kAllLayers, true, false);
+    touching.found.swap(impl_->triggerFound);  // its room, kept from step to step
     for (const auto& [key, e] : impl_->entries) {
         Collider* trigger = e->collider.get();
         if (!trigger || !trigger->isTrigger || trigger->destroyPending()) continue;
-        Touching touching(kAllLayers, true, false);
+        touching.found.clear();
         touching.probe = e->object.get();
         impl_->world.contactTest(e->object.get(), touching);
         for (const btCollisionObject* object : touching.found) {
@@ -644,9 +676,11 @@ void PhysicsWorld::UpdateTriggers() {
             pair.seenStep = step;
         }
     }
+    touching.found.swap(impl_->triggerFound);
     // Delivered after the whole step is known, in the order of the pairs' keys;
     // a handler may disable or destroy anything, which shows at the next step.
-    std::vector<std::pair<TriggerPair, Contact>> events;
+    static std::vector<std::pair<TriggerPair, Contact>> events;  // kept like `entered`
+    events.clear();
     for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
         TriggerPair& pair = it->second;
         if (pair.seenStep == step) {

@@ -47,10 +47,15 @@ Quat VirtualCamera::DesiredRotation(Vec3 from) const {
 VirtualCamera* VirtualCamera::Live() {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
+    // The highest priority wins; of equals, the one made first.
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : engine->scene().FindAll<VirtualCamera>()) {
-        if (camera->enabled() && (!best || camera->priority > best->priority)) best = camera;
-    }
+    engine->scene().ForEach<VirtualCamera>([&best](VirtualCamera* camera) {
+        if (!camera->enabled()) return;
+        if (!best || camera->priority > best->priority ||
+            (camera->priority == best->priority && Scene::Before(camera, best))) {
+            best = camera;
+        }
+    });
     return best;
 }
 

@@ -66,6 +66,12 @@ public:
     // creation order and each object's components in its order.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const;
+    // Calls visit(T*) for every component of type T (on active objects unless
+    // asked), in no particular order, allocating nothing.
+    template <class T, class Visit>
+    void ForEach(Visit visit, bool includeInactive = false) const {
+        ForEachOfKind<T>(includeInactive, [&visit](Component* c) { visit(AsKind<T>(c)); });
+    }
     // First active object with that name.
     GameObject* Find(std::string_view name) const;
     std::vector<GameObject*> FindWithTag(std::string_view tag) const;

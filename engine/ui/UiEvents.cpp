@@ -45,8 +45,9 @@ GameObject* UiRaycast(const Scene& scene, Vec2 screenPoint, Vec2 screenSize) {
 
 bool GroupsAllowInteraction(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (group->enabled() && !group->interactable) return false;
+        for (const auto& component : t->gameObject().components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group && group->enabled() && !group->interactable) return false;
         }
     }
     return true;

@@ -159,6 +159,8 @@ void Projectile::OnTriggerEnter(engine::Collider& other) {
     if (setUpPending_) SetUp();  // struck before its first frame
     engine::GameObject& struck = other.gameObject();
     if (struck.CompareTag("Bullet")) return;
+    // A shot fired from inside its shooter's body does not hit the shooter.
+    if (const engine::GameObject* from = shooter.get(); from && struck.transform().IsChildOf(from->transform())) return;
     hitPosition = transform().position();
     const bool friendly = isPlayerProjectile || isTrapProjectile;
     if (struck.CompareTag("Enemy"))
@@ -224,7 +226,9 @@ engine::GameObject* Projectile::FindClosestEnemyInRadius(const engine::GameObjec
     const engine::Vec3 from = transform().position();
     engine::GameObject* closest = nullptr;
     float closestDistance = 0.0f;
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(from, bounceSearchRadius)) {
+    static std::vector<engine::Collider*> found;  // reused: a bounce search allocates nothing once warm
+    engine::Physics::OverlapSphere(from, bounceSearchRadius, engine::kAllLayers, found);
+    for (engine::Collider* collider : found) {
         if (!collider || !collider->gameObject().CompareTag("Enemy")) continue;
         engine::GameObject& candidate = EnemyObjectOf(*collider);
         if (&candidate == current || AlreadyHit(candidate)) continue;
@@ -343,6 +347,7 @@ void Projectile::Release() {
 
 void Projectile::ResetRunState() {
     Restore(template_);
+    shooter.reset();
     hitPosition = engine::Vec3(0.0f);
     hasCollided = false;
     fireBullet = bouncingBullet = slowingBullet = explosiveBullet = isFirstBullet = false;

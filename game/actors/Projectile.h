@@ -54,6 +54,8 @@ public:
     float maxDistance = 120.0f;
 
     // ---- run-time state
+    // Who fired it, when set; its own shot passes through it.
+    engine::Ref<engine::GameObject> shooter;
     engine::Vec3 hitPosition{0.0f};
     bool hasCollided = false;
     bool fireBullet = false;

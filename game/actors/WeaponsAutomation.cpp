@@ -51,6 +51,7 @@ Json WeaponsSection() {
               {"passiveDamage", weapons->pasiveDamage},
               {"multipleTargets", weapons->multipleTargets}}},
             {"isEnemyDetected", weapons->isEnemyDetected},
+            {"shots", weapons->shotsFired},
             {"targets", targets}};
 }
 

@@ -59,6 +59,7 @@ public:
     engine::AssetRef<Weapon> currentWeapon;
     eWeapon currentWeaponType = eWeapon::Gun;
     float nextFireTime = 0.0f;  // seconds until the next shot may go
+    std::uint64_t shotsFired = 0;  // shots since the scene loaded, whatever the number of targets
 
     void UpdateWeaponStates(const Weapon* weapon);
     float LoadDamage() const;

@@ -156,6 +156,7 @@ void WeaponsManager::Shoot() {
     // What the last frame overshot counts towards the next interval, so the
     // shots keep the fire rate instead of waiting for whole frames.
     nextFireTime = std::max(nextFireTime, -engine::Time::Delta()) + 1.0f / fireRate;
+    ++shotsFired;
 }
 
 void WeaponsManager::ShootAtTarget(engine::GameObject* target, const WeaponData& data, float damagePerTarget,

@@ -126,6 +126,7 @@ engine::Routine EnemyAIController::Shot() {
                 body->SetVelocity(direction * projectileSpeed);
                 if (Projectile* projectile = shot->GetComponent<Projectile>()) {
                     projectile->canPush = false;
+                    projectile->shooter = gameObject();
                     projectile->damage = attackDamage;
                     if (projectileHoming) {
                         projectile->homingTarget = TargetObject();

@@ -101,6 +101,24 @@ std::string CheckNumbers(const Json& args, std::size_t count, const std::string&
     return {};
 }
 
+// "boss": the first living boss, for scripts that follow its phases; null
+// while no boss lives.
+Json BossSection() {
+    for (const EnemyAIController* e : LivingEnemies()) {
+        if (e->enemyType != EnemyType::Boss) continue;
+        return {{"object", e->gameObject().name()},
+                {"phase", e->currentBossPhase},
+                {"changingPhase", e->isChangingPhase},
+                {"behavior", e->behavior == EnemyBehavior::Boss ? Json(engine::EnumName(e->CurrentBossBehavior()))
+                                                                : Json(engine::EnumName(e->behavior))},
+                {"health", e->currentHealth},
+                {"maxHealth", e->maxHealth},
+                {"attackDamage", e->attackDamage},
+                {"moveSpeed", e->moveSpeed}};
+    }
+    return nullptr;
+}
+
 constexpr const char* kDamageArguments = "an amount and, optionally, true for a critical hit";
 constexpr const char* kSlowArguments = "a duration in seconds and a speed multiplier";
 constexpr const char* kBurnArguments = "a duration, an interval in seconds and an amount per tick";
@@ -124,6 +142,7 @@ std::string CheckBurn(const Json& args) {
 void RegisterEnemyAutomation() {
     engine::Automation::RegisterSection("kills", KillsSection);
     engine::Automation::RegisterSection("enemies", EnemiesSection);
+    engine::Automation::RegisterSection("boss", BossSection);
     engine::Automation::RegisterCall(
         "Enemies.DamageAll", kDamageArguments, CheckDamage,
         [](const Json& args) {

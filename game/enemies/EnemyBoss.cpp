@@ -99,6 +99,7 @@ engine::Routine EnemyAIController::Barrage() {
             }
             if (Projectile* projectile = shot ? shot->GetComponent<Projectile>() : nullptr) {
                 projectile->canPush = false;
+                projectile->shooter = gameObject();
                 projectile->damage = kBarrageDamageShare * attackDamage;
             }
             if (i + 1 < kBarrageShots) co_await engine::WaitForSeconds(kBarrageGap);

@@ -230,12 +230,13 @@ float FromTheTrain(const Json& position) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-TEST_F(ScriptedRun, TheFirstCombatRoomsZombiesComeForTheTrainAndTheRoomIsWon) {
-    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/FightFirstRoom.jsonl";
+TEST_F(ScriptedRun, TheFirstCombatRoomIsWonByTheWeaponAloneWhileTheZombiesClawTheTrain) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/FirstCombatRoomWonByTheWeapon.jsonl";
+    EXPECT_EQ(ReadFile(script).find("Damage"), std::string::npos) << "no damage calls: only the weapon kills";
     const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<Json> dumps = DumpsIn(r.out);
-    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
     int closer = 0, seen = 0;
     for (const Json& later : dumps[1]["enemies"]) {
         for (const Json& first : dumps[0]["enemies"]) {
@@ -248,8 +249,40 @@ TEST_F(ScriptedRun, TheFirstCombatRoomsZombiesComeForTheTrainAndTheRoomIsWon) {
     }
     EXPECT_GE(seen, 2) << "the first wave's zombies, two seconds apart";
     EXPECT_EQ(closer, seen) << "each of them two metres or more nearer the train";
+
+    const Json& won = dumps[2];
+    EXPECT_EQ(won["kills"]["Zombie_Melee"]["total"], 8);
+    EXPECT_GT(won["weapons"]["shots"].get<int>(), 8) << "shots, not calls, did the killing";
+    EXPECT_LT(won["train"]["health"].get<double>(), dumps[0]["train"]["health"].get<double>())
+        << "the zombies' blows reached the train";
+    EXPECT_GT(won["train"]["health"].get<double>(), 0.0);
     EXPECT_NE(ReadFile(dir / "data" / "analytics.jsonl").find("Starting room L1_N1_P1_R1(Broken Fence)"),
               std::string::npos);
+}
+
+TEST_F(ScriptedRun, TheBossFightsThroughEveryPhaseGrowingStrongerAndFasterUntilItDies) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/BossRoomThroughItsPhases.jsonl";
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<Json> dumps = DumpsIn(r.out);
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        const Json& boss = dumps[phase]["boss"];
+        ASSERT_TRUE(boss.is_object());
+        EXPECT_EQ(boss["phase"], phase);
+        EXPECT_EQ(boss["object"], dumps[0]["boss"]["object"]) << "one boss throughout";
+        EXPECT_LE(boss["health"].get<double>(), boss["maxHealth"].get<double>() * (phase == 0 ? 1.0 : phase == 1 ? 0.7 : 0.3));
+        if (phase == 0) continue;
+        const Json& before = dumps[phase - 1]["boss"];
+        EXPECT_NEAR(boss["attackDamage"].get<double>(), before["attackDamage"].get<double>() * 1.2, 1e-3);
+        EXPECT_NEAR(boss["moveSpeed"].get<double>(), before["moveSpeed"].get<double>() * 1.15, 1e-3)
+            << "the speed-up of the last phase lasted";
+    }
+    EXPECT_TRUE(dumps[3]["boss"].is_null());
+    EXPECT_EQ(dumps[3]["kills"]["Boss"]["total"], 1);
+    EXPECT_GT(dumps[3]["weapons"]["shots"].get<int>(), dumps[0]["weapons"]["shots"].get<int>())
+        << "the gun brought it down";
 }
 
 TEST_F(ScriptedRun, TheDesktopKeysStartTheRunChooseAPathAndStepOn) {

@@ -108,6 +108,19 @@ TEST_F(ProjectileHits, AnotherBulletIsIgnoredCompletely) {
     EXPECT_EQ(shot.hitPosition, engine::Vec3(0.0f)) << "not even the hit position is taken";
 }
 
+TEST_F(ProjectileHits, AnEnemysShotPassesThroughItsShooterButHitsAnotherEnemy) {
+    EnemyAIController& shooter = MakeEnemy(engine::Vec3(0.0f, 0.0f, 5.0f));
+    EnemyAIController& other = MakeEnemy(engine::Vec3(0.0f, 0.0f, 9.0f));
+    Projectile& shot = MakeShot(engine::Vec3(0.0f, 1.0f, 5.0f));
+    shot.shooter = shooter.gameObject();
+    engine_->Step();
+    shot.OnTriggerEnter(ColliderOf(shooter));
+    EXPECT_EQ(shooter.currentHealth, shooter.maxHealth);
+    EXPECT_FALSE(shot.released()) << "still flying";
+    shot.OnTriggerEnter(ColliderOf(other));
+    EXPECT_EQ(other.currentHealth, other.maxHealth - 10.0f);
+}
+
 TEST_F(ProjectileHits, ThePlayerIsPushedAwayFromTheShotAndBurnsForTheWholeDuration) {
     PlayerStates& player = MakePlayer(engine::Vec3(0.0f, 0.0f, 4.0f));
     PlayerController& mover = player.gameObject().AddComponent<PlayerController>();
