@@ -34,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kZombies = 300;
 constexpr int kFrames = 600;
-constexpr int kWarmFrames = 120;
+constexpr int kWarmFrames = 300;  // five seconds: the effect pools reach the size the fight needs
 constexpr float kFrame = 1.0f / 60.0f;
 // Zombies that shrug off the weapon, so the fight keeps its size while every
 // shot still hits, bleeds and shows its number.

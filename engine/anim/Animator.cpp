@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -79,6 +80,11 @@ void Animator::SetOverride(std::string_view state, AnimationClip clip) {
     if (state == state_) clipKnown_ = false;
 }
 
+std::string_view Animator::CurrentClipName() const {
+    const auto found = overrides_.find(state_);
+    return found != overrides_.end() && found->second ? std::string_view(found->second.path()) : std::string_view(state_);
+}
+
 AnimationClip Animator::ClipOf(std::string_view state) const {
     const auto found = overrides_.find(state);
     return found != overrides_.end() && found->second ? found->second : AnimationClip(std::string(state));
@@ -89,7 +95,7 @@ const AnimationClipData* Animator::Clip() const {
     AnimationClipLibrary* library = engine ? engine->Find<AnimationClipLibrary>() : nullptr;
     if (!library) return nullptr;
     if (!clipKnown_ || clipGeneration_ != library->generation()) {
-        clip_ = library->Find(CurrentClip().path());
+        clip_ = library->Find(CurrentClipName());  // a view: no copy of the name per look-up
         clipGeneration_ = library->generation();  // after the look-up, which may read the content
         clipKnown_ = true;
     }
@@ -169,39 +175,97 @@ void Animator::ChooseState() {
     if (state_ != next) Enter(next);
 }
 
+template <class Tell>
+void Animator::ForEachEventListener(Tell tell) const {
+    // As they are now; the usual few are gathered on the stack.
+    constexpr std::size_t kFewListeners = 8;
+    std::array<AnimationEventReceiver*, kFewListeners> few{};
+    std::size_t count = 0;
+    for (const auto& c : gameObject().components()) {
+        if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
+        auto* listener = dynamic_cast<AnimationEventReceiver*>(c.get());
+        if (!listener) continue;
+        if (count == kFewListeners) {
+            for (AnimationEventReceiver* receiver : gameObject().Listeners<AnimationEventReceiver>()) tell(*receiver);
+            return;
+        }
+        few[count++] = listener;
+    }
+    for (std::size_t i = 0; i < count; ++i) tell(*few[i]);
+}
+
 void Animator::RaiseEvents(double from, double to, bool fromIncluded) {
     const AnimationClipData* data = Clip();
     if (!data || data->events.empty() || to < from) return;
     const double length = data->length;
     const bool loops = data->loop && !PlaysOnce() && length > 0.0;
     // Every pass through an event's time in the window, in time order (list order at one time).
-    std::vector<std::pair<double, const std::string*>> passes;
+    // The usual one or two live on the stack, so a blow allocates nothing.
+    constexpr std::size_t kFew = 8;
+    std::array<std::pair<double, const std::string*>, kFew> few{};
+    std::size_t count = 0;
+    std::vector<std::pair<double, const std::string*>> many;
+    const auto add = [&](double t, const std::string* name) {
+        if (count < kFew && many.empty()) {
+            few[count++] = {t, name};
+            return;
+        }
+        if (many.empty()) many.assign(few.begin(), few.begin() + static_cast<std::ptrdiff_t>(count));
+        many.emplace_back(t, name);
+    };
     for (const AnimationEvent& event : data->events) {
         const double at = event.time;
         if (at < 0.0 || at > length) continue;
         const auto inWindow = [&](double t) { return (fromIncluded ? t >= from : t > from) && t <= to; };
         if (!loops) {
-            if (inWindow(at)) passes.emplace_back(at, &event.name);
+            if (inWindow(at)) add(at, &event.name);
             continue;
         }
         // Passes at at + k * length, k >= 0: from the first one past `from`.
         double k = std::max(0.0, std::floor((from - at) / length));
         for (double t = at + k * length; t <= to; t = at + (++k) * length) {
-            if (inWindow(t)) passes.emplace_back(t, &event.name);
+            if (inWindow(t)) add(t, &event.name);
         }
     }
-    if (passes.empty()) return;
-    std::stable_sort(passes.begin(), passes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::pair<double, const std::string*>* first = many.empty() ? few.data() : many.data();
+    const std::size_t total = many.empty() ? count : many.size();
+    if (total == 0) return;
+    // Stable by time, in place (std::stable_sort would take a buffer).
+    for (std::size_t i = 1; i < total; ++i) {
+        const auto moving = first[i];
+        std::size_t j = i;
+        for (; j > 0 && moving.first < first[j - 1].first; --j) first[j] = first[j - 1];
+        first[j] = moving;
+    }
     // Names copied first: a handler may replace this clip's data (an override).
-    std::vector<std::string> names;
-    names.reserve(passes.size());
-    for (const auto& pass : passes) names.push_back(*pass.second);
-    for (const std::string& name : names) {
+    // Short names are copied into place; only long ones take a string.
+    struct NameCopy {
+        std::array<char, 48> text{};
+        std::size_t size = 0;
+        std::string longer;
+        std::string_view view() const { return longer.empty() ? std::string_view(text.data(), size) : longer; }
+    };
+    const auto copy = [](const std::string& name) {
+        NameCopy c;
+        if (name.size() <= c.text.size()) {
+            std::copy(name.begin(), name.end(), c.text.begin());
+            c.size = name.size();
+        } else {
+            c.longer = name;
+        }
+        return c;
+    };
+    std::array<NameCopy, kFew> fewNames;
+    std::vector<NameCopy> moreNames;
+    for (std::size_t i = 0; i < total; ++i) {
+        if (i < kFew) fewNames[i] = copy(*first[i].second);
+        else moreNames.push_back(copy(*first[i].second));
+    }
+    for (std::size_t i = 0; i < total; ++i) {
+        const std::string_view name = i < kFew ? fewNames[i].view() : moreNames[i - kFew].view();
         // Who hears it is looked at again for each event: handlers may add,
         // enable or disable components.
-        for (AnimationEventReceiver* receiver : gameObject().Listeners<AnimationEventReceiver>()) {
-            receiver->OnAnimationEvent(name);
-        }
+        ForEachEventListener([name](AnimationEventReceiver& receiver) { receiver.OnAnimationEvent(name); });
     }
 }
 

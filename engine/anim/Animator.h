@@ -121,6 +121,11 @@ private:
     // Raises the events of the current clip whose times lie in (from, to], or
     // [from, to] when `fromIncluded`, counted on the clip's unwrapped time.
     void RaiseEvents(double from, double to, bool fromIncluded);
+    // The name of the clip the current state plays, as CurrentClip's path.
+    std::string_view CurrentClipName() const;
+    // Calls tell(receiver) for each listening component of this object.
+    template <class Tell>
+    void ForEachEventListener(Tell tell) const;
 
     std::map<int, std::variant<float, int, bool>> values_;
     std::map<int, bool> triggers_;

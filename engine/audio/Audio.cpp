@@ -14,9 +14,22 @@ namespace engine {
 void AudioDevice::Play(const AudioClip& clip, float volume, std::optional<Vec3> at, std::uint64_t frame) {
     if (!clip) return;
     volume = std::max(0.0f, volume);
-    history_.push_back({clip.path(), volume, at, frame});
-    if (history_.size() > kHistory) history_.pop_front();
+    Played& slot = ring_[next_];
+    slot.clip.assign(clip.path());
+    slot.volume = volume;
+    slot.at = at;
+    slot.frame = frame;
+    next_ = (next_ + 1) % kHistory;
+    count_ = std::min(count_ + 1, kHistory);
     Output(clip, volume * std::clamp(listenerVolume, 0.0f, 1.0f), at);
+}
+
+std::vector<AudioDevice::Played> AudioDevice::history() const {
+    std::vector<Played> out;
+    out.reserve(count_);
+    const std::size_t first = (next_ + kHistory - count_) % kHistory;
+    for (std::size_t i = 0; i < count_; ++i) out.push_back(ring_[(first + i) % kHistory]);
+    return out;
 }
 
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/EngineSystem.h"
 #include "engine/scene/Component.h"
@@ -29,7 +30,7 @@ public:
     virtual ~AudioDevice() = default;
     void Play(const AudioClip& clip, float volume, std::optional<Vec3> at, std::uint64_t frame);
     // The sounds of the last `kHistory` plays, oldest first.
-    const std::deque<Played>& history() const { return history_; }
+    std::vector<Played> history() const;
     static constexpr std::size_t kHistory = 64;
 
     float listenerVolume = 1.0f;
@@ -38,7 +39,10 @@ protected:
     virtual void Output(const AudioClip&, float /*volume*/, std::optional<Vec3> /*at*/) {}
 
 private:
-    std::deque<Played> history_;
+    // A ring whose entries keep their text's room, so playing allocates nothing once it has gone round.
+    std::array<Played, kHistory> ring_;
+    std::size_t next_ = 0;
+    std::size_t count_ = 0;
 };
 
 // A place sounds come from.

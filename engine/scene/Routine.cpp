@@ -1,5 +1,9 @@
 #include "engine/scene/Routine.h"
 
+#include <array>
+#include <new>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/core/Log.h"
@@ -89,6 +93,61 @@ bool RoutineAwaiter::await_suspend(RoutineCoroutine h) {
     Suspend(h, RoutineWait::Kind::OtherRoutine);
     h.promise().wait.other = started;
     return true;
+}
+
+namespace {
+
+// Free frames by size class of 64 bytes, up to 4 KiB; bigger frames are not
+// kept. Each thread keeps its own (routines live on the main thread).
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
+struct FreeFrames {
+    std::array<std::vector<void*>, kFrameClasses + 1> byClass;
+    ~FreeFrames() {
+        for (auto& frames : byClass) {
+            for (void* frame : frames) ::operator delete(frame);
+        }
+    }
+};
+
+FreeFrames& Frames() {
+    thread_local FreeFrames frames;
+    return frames;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFrames = false;  // the sanitizer sees every frame's life
+#else
+constexpr bool kKeepFrames = true;
+#endif
+
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (!kKeepFrames || c > kFrameClasses) return ::operator new(size);
+    std::vector<void*>& free = Frames().byClass[c];
+    if (free.empty()) return ::operator new(c * kFrameStep);
+    void* frame = free.back();
+    free.pop_back();
+    return frame;
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (!kKeepFrames || c > kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    std::vector<void*>& free = Frames().byClass[c];
+    try {
+        free.push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
 }
 
 }  // namespace engine

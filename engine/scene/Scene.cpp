@@ -10,6 +10,22 @@ namespace {
 
 bool EarlierOrder(const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); }
 
+// By execution order, keeping the subtree order among equals. Short lists
+// (the usual object) are sorted in place; std::stable_sort takes a buffer.
+void StableSortByOrder(std::vector<Component*>& components) {
+    constexpr std::size_t kInPlace = 64;
+    if (components.size() > kInPlace) {
+        std::stable_sort(components.begin(), components.end(), EarlierOrder);
+        return;
+    }
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        Component* moving = components[i];
+        std::size_t j = i;
+        for (; j > 0 && EarlierOrder(moving, components[j - 1]); --j) components[j] = components[j - 1];
+        components[j] = moving;
+    }
+}
+
 // Pre-order walk of `root`'s subtree into `out`; with `activeOnly`, stops at
 // objects whose own flag is off.
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly) {
@@ -73,7 +89,7 @@ Scene::Batch::~Batch() {
     if (--scene_.batchDepth_ > 0) return;
     std::vector<Component*> waiting;
     waiting.swap(scene_.batch_);
-    if (!discard_) scene_.Wake(std::move(waiting));
+    if (!discard_) scene_.Wake(waiting);
 }
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -108,7 +124,10 @@ void Scene::OnComponentAttached(Component& component) {
     component.sequence_ = nextSequence_++;
     if (component.typeId_ >= byType_.size()) byType_.resize(component.typeId_ + 1);
     byType_[component.typeId_].push_back(&component);
-    if (component.gameObject().activeInHierarchy()) Wake({&component});
+    if (component.gameObject().activeInHierarchy()) {
+        std::vector<Component*> one{&component};
+        Wake(one);
+    }
 }
 
 void Scene::OnActiveChanged(GameObject& object) {
@@ -117,9 +136,14 @@ void Scene::OnActiveChanged(GameObject& object) {
     const bool active = parentActive && object.activeSelf();
     if (active == object.activeInHierarchy()) return;
 
-    std::vector<GameObject*> changed;
+    // Lists kept per nesting depth (an OnEnable may switch other objects), so
+    // switching an object allocates nothing once they have grown.
+    const std::size_t depth = activeDepth_++;
+    if (activeLists_.size() <= depth) activeLists_.emplace_back();
+    auto& [changed, components] = activeLists_[depth];
+    changed.clear();
+    components.clear();
     CollectSubtree(object, changed, true);
-    std::vector<Component*> components;
     for (GameObject* o : changed) {
         o->activeInHierarchy_ = active;
         for (const auto& c : o->components_) {
@@ -128,19 +152,20 @@ void Scene::OnActiveChanged(GameObject& object) {
     }
 
     if (active) {
-        Wake(std::move(components));
-        return;
+        Wake(components);
+    } else {
+        for (Component* c : components) routines_.StopAll(*c);
+        for (Component* c : components) Reconcile(*c);
     }
-    for (Component* c : components) routines_.StopAll(*c);
-    for (Component* c : components) Reconcile(*c);
+    --activeDepth_;
 }
 
-void Scene::Wake(std::vector<Component*> components) {
+void Scene::Wake(std::vector<Component*>& components) {
     if (batchDepth_ > 0) {
         batch_.insert(batch_.end(), components.begin(), components.end());
         return;
     }
-    std::stable_sort(components.begin(), components.end(), EarlierOrder);
+    StableSortByOrder(components);
     for (Component* c : components) {
         if (c->destroyed_ || !c->gameObject().activeInHierarchy()) continue;
         if (!c->awake_) {

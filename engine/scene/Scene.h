@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,7 +102,7 @@ private:
 
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& object);
-    void Wake(std::vector<Component*> components);
+    void Wake(std::vector<Component*>& components);
     void Reconcile(Component& component);
     void RunPhase(Phase& phase);
     void Join(Component& component);
@@ -115,6 +116,10 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
+    // Scratch lists of OnActiveChanged, one pair per nesting depth; a deque so
+    // a nested call growing it leaves the outer pair in place.
+    std::deque<std::pair<std::vector<GameObject*>, std::vector<Component*>>> activeLists_;
+    std::size_t activeDepth_ = 0;
     std::uint64_t nextSequence_ = 0;
     std::uint64_t nextObjectSequence_ = 0;
     std::vector<std::vector<Component*>> byType_;  // by ComponentTypeId, in the order added

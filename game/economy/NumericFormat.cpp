@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -220,5 +222,10 @@ std::string NumericFormat::Format(double value, std::string_view pattern) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (IsStandard(pattern)) return FormatStandard(value, pattern);
-    return CustomPattern(pattern).Format(value);
+    // The few patterns in use are read once; damage numbers format many times a frame.
+    constexpr std::size_t kKeptPatterns = 64;
+    static std::map<std::string, CustomPattern, std::less<>> read;
+    if (const auto found = read.find(pattern); found != read.end()) return found->second.Format(value);
+    if (read.size() >= kKeptPatterns) return CustomPattern(pattern).Format(value);
+    return read.emplace(std::string(pattern), CustomPattern(pattern)).first->second.Format(value);
 }

@@ -167,6 +167,20 @@ TEST(AnimationClip, ALoopingClipRaisesItsEventsOnEveryLoop) {
     }
 }
 
+TEST(AnimationClip, ManyPassesInOneFrameComeInTimeOrderWithTheirWholeNames) {
+    Rig rig;
+    const std::string longName(60, 'x');  // longer than a name copied in place
+    rig.clips.Add(Clip("Idle", 0.1f, true, {{0.07f, longName}, {0.02f, "Tick"}}));
+    rig.engine.Step();
+    rig.listener.heard.clear();
+    rig.engine.time().scale = 60.0;  // one frame is a second: ten loops, twenty passes
+    rig.engine.Step();
+    ASSERT_EQ(rig.listener.heard.size(), 20u);
+    for (std::size_t i = 0; i < rig.listener.heard.size(); ++i) {
+        EXPECT_EQ(rig.listener.heard[i].name, i % 2 == 0 ? std::string("Tick") : longName) << i;
+    }
+}
+
 TEST(AnimationClip, AnEventAtTimeZeroComesAsTheStateIsEntered) {
     Rig rig;
     rig.clips.Add(Clip("Hit", 0.3f, false, {{0.0f, "Flinch"}, {0.3f, "Recovered"}}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -61,8 +63,12 @@ TEST(Audio, TheStateDumpListsTheLastSecondsSoundsAndTheHistoryStaysShort) {
     const engine::Json audio = engine::Automation::Dump()["audio"];
     ASSERT_EQ(audio.size(), 1u);
     EXPECT_EQ(audio[0]["clip"], "sounds/New.wav");
-    for (int i = 0; i < 100; ++i) source.PlayOneShot(engine::AudioClip("sounds/Many.wav"));
-    EXPECT_EQ(engine.Get<engine::AudioDevice>().history().size(), engine::AudioDevice::kHistory);
+    for (int i = 0; i < 100; ++i) source.PlayOneShot(engine::AudioClip("sounds/Many" + std::to_string(i) + ".wav"));
+    const auto history = engine.Get<engine::AudioDevice>().history();
+    ASSERT_EQ(history.size(), engine::AudioDevice::kHistory);
+    EXPECT_EQ(history.front().clip, "sounds/Many" + std::to_string(100 - engine::AudioDevice::kHistory) + ".wav")
+        << "the oldest kept first";
+    EXPECT_EQ(history.back().clip, "sounds/Many99.wav");
 }
 
 TEST(Haptics, PatternsAreRecordedWithWhetherAGamepadMayRumble) {

@@ -22,7 +22,7 @@ struct SoundScene {
         sounds->SoundEffects.Set(eSounds::Shoot, {engine::AudioClip("sounds/Shoot.wav"), 0.3f});
         engine.scene().CreateObject("StorageManager").AddComponent<StorageManager>();
     }
-    const std::deque<engine::AudioDevice::Played>& played() { return engine.Get<engine::AudioDevice>().history(); }
+    std::vector<engine::AudioDevice::Played> played() { return engine.Get<engine::AudioDevice>().history(); }
 };
 
 TEST(SoundManager, PlaysTheTablesSoundsAtTheirVolumeOrTheGivenScale) {
