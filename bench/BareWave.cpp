@@ -96,6 +96,17 @@ struct BareWave::Impl {
     }
 };
 
+BareWave::Scene BareWave::TrainArena() {
+    Scene scene;
+    const engine::Vec3 a{-32, 0, -32}, b{32, 0, -32}, c{32, 0, 32}, d{-32, 0, 32};
+    scene.arena.ground.push_back({a, b, c});
+    scene.arena.ground.push_back({a, c, d});
+    scene.arena.obstacles.push_back({{-9, 2, 2}, {1.3f, 2, 4.2f}, 0});
+    scene.arena.obstacles.push_back({{-9, 1.8f, -5.5f}, {1.3f, 1.8f, 3.3f}, 0});
+    scene.arena.obstacles.push_back({{-9, 1.8f, -12.8f}, {1.3f, 1.8f, 3.3f}, 0});
+    return scene;
+}
+
 BareWave::BareWave(const Scene& scene) : impl_(std::make_unique<Impl>(scene.detectionRadius)) {
     Impl& m = *impl_;
     m.player = scene.player;

@@ -24,6 +24,9 @@ public:
         float detectionRadius = 10.0f;
     };
 
+    // The game arena's floor and the train's three cars, with no agents yet.
+    static Scene TrainArena();
+
     explicit BareWave(const Scene& scene);
     ~BareWave();
     BareWave(const BareWave&) = delete;

@@ -57,13 +57,7 @@ std::vector<Vec3> Starts(int count) {
 
 // The same zombies' bare loop from the rooms benchmark, in its own arena.
 double BareMeanMilliseconds(int zombies) {
-    bench::BareWave::Scene scene;
-    const Vec3 a{-32, 0, -32}, b{32, 0, -32}, c{32, 0, 32}, d{-32, 0, 32};
-    scene.arena.ground.push_back({a, b, c});
-    scene.arena.ground.push_back({a, c, d});
-    scene.arena.obstacles.push_back({{-9, 2, 2}, {1.3f, 2, 4.2f}, 0});
-    scene.arena.obstacles.push_back({{-9, 1.8f, -5.5f}, {1.3f, 1.8f, 3.3f}, 0});
-    scene.arena.obstacles.push_back({{-9, 1.8f, -12.8f}, {1.3f, 1.8f, 3.3f}, 0});
+    bench::BareWave::Scene scene = bench::BareWave::TrainArena();
     scene.starts = Starts(zombies);
     bench::BareWave wave(scene);
     if (wave.error()) return 0.0;

@@ -26,13 +26,7 @@ constexpr float kWaveFrame = 1.0f / 60.0f;
 // The arena of the game scene: its floor, the train's three cars, the player
 // beside them and a few traps; the zombies come from the spawn points.
 bench::BareWave::Scene WaveArena(int zombies) {
-    bench::BareWave::Scene scene;
-    const Vec3 a{-32, 0, -32}, b{32, 0, -32}, c{32, 0, 32}, d{-32, 0, 32};
-    scene.arena.ground.push_back({a, b, c});
-    scene.arena.ground.push_back({a, c, d});
-    scene.arena.obstacles.push_back({{-9, 2, 2}, {1.3f, 2, 4.2f}, 0});
-    scene.arena.obstacles.push_back({{-9, 1.8f, -5.5f}, {1.3f, 1.8f, 3.3f}, 0});
-    scene.arena.obstacles.push_back({{-9, 1.8f, -12.8f}, {1.3f, 1.8f, 3.3f}, 0});
+    bench::BareWave::Scene scene = bench::BareWave::TrainArena();
     scene.traps = {{4, 0.5f, 6}, {-3, 0.5f, 8}, {5, 0.5f, -7}, {-4, 0.5f, -18}};
     const Vec3 spawns[] = {{14, 0, 18}, {18, 0, -2}, {12, 0, -22}, {-8, 0, 24}, {-6, 0, -26}};
     engine::RandomSource random(21);
