@@ -37,7 +37,11 @@ TweenSystem::Slot& TweenSystem::Acquire(Kind kind) {
     const std::uint32_t index = TakeSlot(slots_, free_);
     Slot& s = slots_[index];
     const std::uint32_t generation = s.generation;
+    // A reused slot keeps its step list's room, so sequences allocate nothing once warm.
+    std::vector<Step> steps = std::move(s.steps);
+    steps.clear();
     s = Slot{};
+    s.steps = std::move(steps);
     s.index = index;
     s.generation = generation;
     s.kind = kind;

@@ -58,7 +58,9 @@ void MaterialInstance::SetFloat(std::string_view name, float value) {
 
 bool MaterialInstance::IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
 
-void MaterialInstance::EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
+void MaterialInstance::EnableKeyword(std::string_view keyword) {
+    if (!keywords_.contains(keyword)) keywords_.emplace(keyword);  // no new text for one already on
+}
 
 void MaterialInstance::DisableKeyword(std::string_view keyword) {
     if (const auto found = keywords_.find(keyword); found != keywords_.end()) keywords_.erase(found);
