@@ -1,7 +1,6 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -175,97 +174,46 @@ void Animator::ChooseState() {
     if (state_ != next) Enter(next);
 }
 
-template <class Tell>
-void Animator::ForEachEventListener(Tell tell) const {
-    // As they are now; the usual few are gathered on the stack.
-    constexpr std::size_t kFewListeners = 8;
-    std::array<AnimationEventReceiver*, kFewListeners> few{};
-    std::size_t count = 0;
-    for (const auto& c : gameObject().components()) {
-        if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
-        auto* listener = dynamic_cast<AnimationEventReceiver*>(c.get());
-        if (!listener) continue;
-        if (count == kFewListeners) {
-            for (AnimationEventReceiver* receiver : gameObject().Listeners<AnimationEventReceiver>()) tell(*receiver);
-            return;
-        }
-        few[count++] = listener;
-    }
-    for (std::size_t i = 0; i < count; ++i) tell(*few[i]);
-}
-
 void Animator::RaiseEvents(double from, double to, bool fromIncluded) {
     const AnimationClipData* data = Clip();
     if (!data || data->events.empty() || to < from) return;
     const double length = data->length;
     const bool loops = data->loop && !PlaysOnce() && length > 0.0;
     // Every pass through an event's time in the window, in time order (list order at one time).
-    // The usual one or two live on the stack, so a blow allocates nothing.
-    constexpr std::size_t kFew = 8;
-    std::array<std::pair<double, const std::string*>, kFew> few{};
-    std::size_t count = 0;
-    std::vector<std::pair<double, const std::string*>> many;
-    const auto add = [&](double t, const std::string* name) {
-        if (count < kFew && many.empty()) {
-            few[count++] = {t, name};
-            return;
-        }
-        if (many.empty()) many.assign(few.begin(), few.begin() + static_cast<std::ptrdiff_t>(count));
-        many.emplace_back(t, name);
-    };
+    // The lists are this animator's own and keep their room, so a blow allocates nothing once warm.
+    passes_.clear();
     for (const AnimationEvent& event : data->events) {
         const double at = event.time;
         if (at < 0.0 || at > length) continue;
         const auto inWindow = [&](double t) { return (fromIncluded ? t >= from : t > from) && t <= to; };
         if (!loops) {
-            if (inWindow(at)) add(at, &event.name);
+            if (inWindow(at)) passes_.emplace_back(at, &event.name);
             continue;
         }
         // Passes at at + k * length, k >= 0: from the first one past `from`.
         double k = std::max(0.0, std::floor((from - at) / length));
         for (double t = at + k * length; t <= to; t = at + (++k) * length) {
-            if (inWindow(t)) add(t, &event.name);
+            if (inWindow(t)) passes_.emplace_back(t, &event.name);
         }
     }
-    std::pair<double, const std::string*>* first = many.empty() ? few.data() : many.data();
-    const std::size_t total = many.empty() ? count : many.size();
-    if (total == 0) return;
+    const std::size_t count = passes_.size();
+    if (count == 0) return;
     // Stable by time, in place (std::stable_sort would take a buffer).
-    for (std::size_t i = 1; i < total; ++i) {
-        const auto moving = first[i];
+    for (std::size_t i = 1; i < count; ++i) {
+        const auto moving = passes_[i];
         std::size_t j = i;
-        for (; j > 0 && moving.first < first[j - 1].first; --j) first[j] = first[j - 1];
-        first[j] = moving;
+        for (; j > 0 && moving.first < passes_[j - 1].first; --j) passes_[j] = passes_[j - 1];
+        passes_[j] = moving;
     }
     // Names copied first: a handler may replace this clip's data (an override).
-    // Short names are copied into place; only long ones take a string.
-    struct NameCopy {
-        std::array<char, 48> text{};
-        std::size_t size = 0;
-        std::string longer;
-        std::string_view view() const { return longer.empty() ? std::string_view(text.data(), size) : longer; }
-    };
-    const auto copy = [](const std::string& name) {
-        NameCopy c;
-        if (name.size() <= c.text.size()) {
-            std::copy(name.begin(), name.end(), c.text.begin());
-            c.size = name.size();
-        } else {
-            c.longer = name;
-        }
-        return c;
-    };
-    std::array<NameCopy, kFew> fewNames;
-    std::vector<NameCopy> moreNames;
-    for (std::size_t i = 0; i < total; ++i) {
-        if (i < kFew) fewNames[i] = copy(*first[i].second);
-        else moreNames.push_back(copy(*first[i].second));
-    }
-    for (std::size_t i = 0; i < total; ++i) {
-        const std::string_view name = i < kFew ? fewNames[i].view() : moreNames[i - kFew].view();
+    if (eventNames_.size() < count) eventNames_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) eventNames_[i].assign(*passes_[i].second);
+    for (std::size_t i = 0; i < count; ++i) {
         // Who hears it is looked at again for each event: handlers may add,
         // enable or disable components.
-        ForEachEventListener([name](AnimationEventReceiver& receiver) { receiver.OnAnimationEvent(name); });
+        const std::string_view name = eventNames_[i];
+        gameObject().ForEachListener<AnimationEventReceiver>(
+            [name](AnimationEventReceiver& receiver) { receiver.OnAnimationEvent(name); });
     }
 }
 

@@ -123,11 +123,11 @@ private:
     void RaiseEvents(double from, double to, bool fromIncluded);
     // The name of the clip the current state plays, as CurrentClip's path.
     std::string_view CurrentClipName() const;
-    // Calls tell(receiver) for each listening component of this object.
-    template <class Tell>
-    void ForEachEventListener(Tell tell) const;
 
     std::map<int, std::variant<float, int, bool>> values_;
+    // RaiseEvents' lists, kept between calls.
+    std::vector<std::pair<double, const std::string*>> passes_;
+    std::vector<std::string> eventNames_;
     std::map<int, bool> triggers_;
     std::map<std::string, AnimationClip, std::less<>> overrides_;
     std::string state_ = "Idle";

@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <array>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -565,34 +564,8 @@ namespace {
 enum class Contact { Enter, Stay, Exit };
 
 // Tells `self`'s listening components that it touches `other` (or no longer does).
-// Calls `tell` on each listening component of `object`, as they were when
-// the call began (a handler may add or remove components). The usual few are
-// gathered on the stack, so contacts allocate nothing.
-template <class Tell>
-void ForEachListener(const GameObject& object, Tell tell) {
-    constexpr std::size_t kFew = 8;
-    std::array<PhysicsEventReceiver*, kFew> few{};
-    std::size_t count = 0;
-    bool many = false;
-    for (const auto& c : object.components()) {
-        if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
-        auto* listener = dynamic_cast<PhysicsEventReceiver*>(c.get());
-        if (!listener) continue;
-        if (count == kFew) {
-            many = true;
-            break;
-        }
-        few[count++] = listener;
-    }
-    if (many) {
-        for (PhysicsEventReceiver* receiver : object.Listeners<PhysicsEventReceiver>()) tell(*receiver);
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i) tell(*few[i]);
-}
-
 void Tell(Collider& self, Collider& other, Contact contact) {
-    ForEachListener(self.gameObject(), [&other, contact](PhysicsEventReceiver& receiver) {
+    self.gameObject().ForEachListener<PhysicsEventReceiver>([&other, contact](PhysicsEventReceiver& receiver) {
         switch (contact) {
             case Contact::Enter: receiver.OnTriggerEnter(other); break;
             case Contact::Stay: receiver.OnTriggerStay(other); break;
@@ -602,8 +575,8 @@ void Tell(Collider& self, Collider& other, Contact contact) {
 }
 
 void TellCollision(Collider& self, const Collision& collision) {
-    ForEachListener(self.gameObject(),
-                    [&collision](PhysicsEventReceiver& receiver) { receiver.OnCollisionEnter(collision); });
+    self.gameObject().ForEachListener<PhysicsEventReceiver>(
+        [&collision](PhysicsEventReceiver& receiver) { receiver.OnCollisionEnter(collision); });
 }
 
 }  // namespace

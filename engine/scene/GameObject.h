@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +65,11 @@ public:
     // interface `I` (events such as animation or physics contacts go to them).
     template <class I>
     std::vector<I*> Listeners() const;
+    // Calls tell(I&) on each of those listeners as they are when the call
+    // begins (a handler may add or remove components). The usual few are
+    // gathered on the stack, so telling them allocates nothing.
+    template <class I, class Tell>
+    void ForEachListener(Tell tell) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -122,6 +129,24 @@ std::vector<T*> GameObject::GetComponents() const {
         if (!c->destroyed_ && c->template Is<T>()) found.push_back(AsKind<T>(c.get()));
     }
     return found;
+}
+
+template <class I, class Tell>
+void GameObject::ForEachListener(Tell tell) const {
+    constexpr std::size_t kFew = 8;
+    std::array<I*, kFew> few{};
+    std::size_t count = 0;
+    for (const auto& c : components_) {
+        if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
+        auto* listener = dynamic_cast<I*>(c.get());
+        if (!listener) continue;
+        if (count == kFew) {
+            for (I* each : Listeners<I>()) tell(*each);
+            return;
+        }
+        few[count++] = listener;
+    }
+    for (std::size_t i = 0; i < count; ++i) tell(*few[i]);
 }
 
 template <class I>

@@ -99,13 +99,11 @@ void TrainStates::LoadStat(eStat stat) {
     switch (stat) {
         case eStat::Health:
             maxHealth = currentHealth = static_cast<float>(LoadHealth());
-            if (engine::Slider* bar = healthSlider.get()) bar->maxValue = maxHealth;
             UpdateHealthSlider();
             break;
         case eStat::Shield:
             hasShield = HasShield();
             maxShield = currentShield = static_cast<float>(LoadShield());
-            if (engine::Slider* bar = shieldSlider.get()) bar->maxValue = maxShield;
             UpdateShieldSlider();
             break;
         case eStat::Heal:
