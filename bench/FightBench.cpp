@@ -34,7 +34,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kZombies = 300;
 constexpr int kFrames = 600;
-constexpr int kWarmFrames = 300;  // five seconds: the effect pools reach the size the fight needs
+// Fifteen seconds, half with each weapon: the pools reach the size the fight needs.
+constexpr int kWarmFrames = 900;
 constexpr float kFrame = 1.0f / 60.0f;
 // Zombies that shrug off the weapon, so the fight keeps its size while every
 // shot still hits, bleeds and shows its number.
@@ -103,9 +104,11 @@ void BM_Fight300(benchmark::State& state) {
     if (PlayerController* mover = PlayerController::Existing()) mover->TeleportTo(Vec3(-13.0f, 0.0f, -2.0f));
     MakeFight(engine);
     WeaponsManager& weapons = *WeaponsManager::Existing();
-    weapons.SwitchToWeapon(eWeapon::Gun);
     weapons.multipleTargets = 2;
-    for (int i = 0; i < kWarmFrames; ++i) engine.Step();
+    weapons.SwitchToWeapon(eWeapon::Shotgun);
+    for (int i = 0; i < kWarmFrames / 2; ++i) engine.Step();
+    weapons.SwitchToWeapon(eWeapon::Gun);
+    for (int i = 0; i < kWarmFrames / 2; ++i) engine.Step();
 
     std::vector<double> frames;
     frames.reserve(kFrames);

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PairTable.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/PhysicsEventReceiver.h"
@@ -111,12 +111,19 @@ int LayerBit(int layer) { return layer >= 0 && layer < 32 ? int(1u << layer) : 0
 struct Entry {
     Ref<Collider> collider;
     std::unique_ptr<btCollisionObject> object = std::make_unique<btCollisionObject>();
+    // The other kind of collision object (a plain one or a body) it last had, kept
+    // for when its rigid body is enabled or disabled again.
+    std::unique_ptr<btCollisionObject> spare;
     std::unique_ptr<btCollisionShape> shape;
     ShapeKey key;
     Ref<Rigidbody> body;    // set when `object` is that body
     Vec3 placedAt{0.0f};    // the object's place as the body last left it
     Quat placedTurn{1.0f, 0.0f, 0.0f, 0.0f};
     float bodyMass = -1.0f;  // the mass the body was last given
+    // Out of the world while its collider is disabled: the entry keeps its
+    // collision object and shape so that enabling it again (a pooled shot)
+    // allocates nothing.
+    bool parked = false;
 };
 
 btRigidBody* BodyOf(Entry& e) { return e.body ? static_cast<btRigidBody*>(e.object.get()) : nullptr; }
@@ -145,14 +152,17 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries;
     std::uint64_t syncedFrame = ~std::uint64_t{0};
-    std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> touching;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> colliding;  // pair -> last step seen
+    std::size_t parked = 0;
+    PairTable<TriggerPair> touching;
+    PairTable<std::uint64_t> colliding;  // pair -> last step seen
     std::uint64_t step = 0;
     // Sphere questions about boxes, spheres and capsules go here; meshes only Bullet knows.
     SpatialGrid grid;
     std::size_t meshes = 0;
     std::vector<std::uint64_t> found;  // reused by queries
     std::vector<const btCollisionObject*> triggerFound;  // reused by the trigger step
+    std::vector<const btCollisionObject*> meshFound;     // reused by sphere questions about meshes
+    std::vector<btCollisionObject*> own;                 // reused by IgnoreOwnColliders
 
     // Place, shape and layer of one collider; false when its collider is gone.
     bool Sync(Entry& e) {
@@ -254,7 +264,13 @@ struct PhysicsWorld::Impl {
 
     void SyncAll() {
         for (auto it = entries.begin(); it != entries.end();) {
-            if (Sync(*it->second)) {
+            if (it->second->parked) {
+                if (it->second->collider) ++it;
+                else {
+                    --parked;
+                    it = entries.erase(it);
+                }
+            } else if (Sync(*it->second)) {
                 ++it;
             } else {
                 world.removeCollisionObject(it->second->object.get());
@@ -292,27 +308,31 @@ struct PhysicsWorld::Impl {
         if (!c) return;
         Rigidbody* rb = BodyFor(*c);
         const bool wasBody = static_cast<bool>(e.body);
+        const bool wasInWorld = e.object->getBroadphaseHandle() != nullptr;
         ForgetOwn(e);
-        if (e.object->getBroadphaseHandle()) {
+        if (wasInWorld) {
             if (BodyOf(e)) world.removeRigidBody(BodyOf(e));
             else world.removeCollisionObject(e.object.get());
         }
+        bool replaced = false;
         if (rb) {
+            if (!wasBody) SwitchObject(e, true);
             if (!wasBody || e.body.get() != rb) {
-                auto body = std::make_unique<btRigidBody>(btScalar(1), nullptr, e.shape.get());
-                body->setLinearVelocity(ToBullet(rb->velocity()));
-                body->setAngularVelocity(ToBullet(rb->angularVelocity()));
-                e.object = std::move(body);
-                e.object->setUserPointer(&e);
                 e.body = rb;
                 e.bodyMass = -1.0f;
+                replaced = true;
+            }
+            if (replaced || !wasInWorld) {  // a new body, or one back from parking, starts as the game set it
+                btRigidBody* body = BodyOf(e);
+                body->clearForces();
+                body->setLinearVelocity(ToBullet(rb->velocity()));
+                body->setAngularVelocity(ToBullet(rb->angularVelocity()));
             }
         } else if (wasBody) {
-            e.object = std::make_unique<btCollisionObject>();
-            e.object->setUserPointer(&e);
+            SwitchObject(e, false);
             e.body = nullptr;
+            replaced = true;
         }
-        e.shape.reset();  // rebuilt by the sync for the new object
         e.placedAt = Vec3(std::numeric_limits<float>::quiet_NaN());  // placed from its transform
         Sync(e);
         const int group = LayerBit(c->gameObject().layer());
@@ -322,6 +342,23 @@ struct PhysicsWorld::Impl {
             world.addCollisionObject(e.object.get(), group, -1);
         }
         IgnoreOwnColliders(*c);
+    }
+
+    // Makes the entry's object a rigid body or a plain collision object,
+    // reusing the one it had before when it is of that kind.
+    static void SwitchObject(Entry& e, bool body) {
+        btCollisionObject* spare = e.spare.get();
+        if (spare && (btRigidBody::upcast(spare) != nullptr) == body) {
+            std::swap(e.object, e.spare);
+        } else {
+            e.spare = std::move(e.object);
+            if (body) e.object = std::make_unique<btRigidBody>(btScalar(1), nullptr, e.shape.get());
+            else e.object = std::make_unique<btCollisionObject>();
+        }
+        btCollisionObject& now = *e.object;
+        while (now.getNumObjectsWithoutCollision() > 0) now.setIgnoreCollisionCheck(now.getObjectWithoutCollision(0), false);
+        now.setUserPointer(&e);
+        if (e.shape) now.setCollisionShape(e.shape.get());
     }
 
     // Takes the entry's object off its siblings' lists of what not to hit,
@@ -339,9 +376,10 @@ struct PhysicsWorld::Impl {
 
     // The colliders of one object never hit each other.
     void IgnoreOwnColliders(const Collider& c) {
-        std::vector<btCollisionObject*> own;
+        own.clear();
         for (auto& [key, e] : entries) {
             const Collider* other = e->collider.get();
+            if (e->parked) continue;
             if (other && &other->gameObject() == &c.gameObject()) own.push_back(e->object.get());
         }
         for (btCollisionObject* a : own) {
@@ -354,7 +392,7 @@ struct PhysicsWorld::Impl {
     void PlaceObject(const GameObject& object) {
         for (auto& [key, e] : entries) {
             const Collider* c = e->collider.get();
-            if (c && &c->gameObject() == &object) Place(*e);
+            if (c && !e->parked && &c->gameObject() == &object) Place(*e);
         }
     }
 
@@ -363,7 +401,7 @@ struct PhysicsWorld::Impl {
         for (auto& [key, e] : entries) {
             btRigidBody* body = BodyOf(*e);
             Rigidbody* rb = e->body.get();
-            if (!body || !rb || rb->isKinematic) continue;
+            if (!body || !rb || rb->isKinematic || e->parked) continue;
             if (rb->velocityChanged_) {
                 body->setLinearVelocity(ToBullet(rb->velocity_));
                 body->setAngularVelocity(ToBullet(rb->angularVelocity_));
@@ -387,7 +425,7 @@ struct PhysicsWorld::Impl {
             btRigidBody* body = BodyOf(*e);
             Rigidbody* rb = e->body.get();
             Collider* c = e->collider.get();
-            if (!body || !rb || !c || rb->isKinematic) continue;
+            if (!body || !rb || !c || rb->isKinematic || e->parked) continue;
             const btTransform& place = body->getWorldTransform();
             const btQuaternion r = place.getRotation();
             const Quat turn(float(r.w()), float(r.x()), float(r.y()), float(r.z()));
@@ -471,28 +509,38 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Add(Collider& collider) {
     auto& slot = impl_->entries[Key(collider)];
-    if (slot) return;
-    slot = std::make_unique<Entry>();
-    slot->collider = &collider;
-    slot->object->setUserPointer(slot.get());
+    if (slot && !slot->parked) return;
+    if (slot) {
+        slot->parked = false;
+        --impl_->parked;
+    } else {
+        slot = std::make_unique<Entry>();
+        slot->collider = &collider;
+        slot->object->setUserPointer(slot.get());
+    }
     if (collider.shape() == Collider::Shape::Mesh) ++impl_->meshes;
     impl_->PlaceObject(collider.gameObject());  // this one, and a body may change hands
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     const auto found = impl_->entries.find(Key(collider));
-    if (found == impl_->entries.end()) return;
+    if (found == impl_->entries.end() || found->second->parked) return;
     impl_->ForgetOwn(*found->second);
     impl_->world.removeCollisionObject(found->second->object.get());
     impl_->grid.Remove(found->first);
     if (collider.shape() == Collider::Shape::Mesh) --impl_->meshes;
-    impl_->entries.erase(found);
+    if (collider.destroyPending()) {
+        impl_->entries.erase(found);
+    } else {
+        found->second->parked = true;
+        ++impl_->parked;
+    }
     impl_->PlaceObject(collider.gameObject());
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& body) { impl_->PlaceObject(body.gameObject()); }
 
-std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
+std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size() - impl_->parked; }
 
 std::size_t PhysicsWorld::triggerContactCount() const { return impl_->touching.size(); }
 
@@ -541,7 +589,7 @@ void PhysicsWorld::AddDebugLines(std::vector<DebugLine>& out) {
     impl_->world.setDebugDrawer(&collector);
     for (const auto& [key, entry] : impl_->entries) {
         const Collider* c = entry->collider.get();
-        if (!c || !entry->shape) continue;
+        if (!c || !entry->shape || entry->parked) continue;
         collector.color = c->isTrigger ? kTriggerLines : entry->body ? kBodyLines : kSolidLines;
         impl_->world.debugDrawObject(entry->object->getWorldTransform(), entry->shape.get(), ToBullet(Vec3(1.0f)));
     }
@@ -607,13 +655,14 @@ void PhysicsWorld::UpdateCollisions() {
         const std::uint64_t ka = Key(*a), kb = Key(*b);
         const auto pairKey = ka < kb ? std::make_pair(ka, kb) : std::make_pair(kb, ka);
         // Pairs not touching at the step before were dropped below, so a new entry is a new collision.
-        const auto [seen, fresh] = impl_->colliding.try_emplace(pairKey, step);
-        seen->second = step;
+        bool fresh = false;
+        std::uint64_t& seen = impl_->colliding.At(pairKey, &fresh);
+        seen = step;
         if (!fresh) continue;
         const btManifoldPoint& contact = manifold->getContactPoint(touching);
         entered.push_back({pairKey, {a, b, FromBullet(contact.getPositionWorldOnB()), FromBullet(contact.m_normalWorldOnB)}});
     }
-    std::erase_if(impl_->colliding, [step](const auto& entry) { return entry.second != step; });
+    impl_->colliding.EraseIf([step](std::uint64_t seen) { return seen != step; });
     // In the order of the pairs' keys, after the whole step is known.
     std::sort(entered.begin(), entered.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (const auto& [key, e] : entered) {
@@ -631,7 +680,7 @@ void PhysicsWorld::UpdateTriggers() {
     touching.found.swap(impl_->triggerFound);  // its room, kept from step to step
     for (const auto& [key, e] : impl_->entries) {
         Collider* trigger = e->collider.get();
-        if (!trigger || !trigger->isTrigger || trigger->destroyPending()) continue;
+        if (!trigger || !trigger->isTrigger || trigger->destroyPending() || e->parked) continue;
         touching.found.clear();
         touching.probe = e->object.get();
         impl_->world.contactTest(e->object.get(), touching);
@@ -640,7 +689,7 @@ void PhysicsWorld::UpdateTriggers() {
             if (!other || &other->gameObject() == &trigger->gameObject()) continue;
             const std::uint64_t otherKey = Key(*other);
             const auto pairKey = key < otherKey ? std::make_pair(key, otherKey) : std::make_pair(otherKey, key);
-            TriggerPair& pair = impl_->touching[pairKey];
+            TriggerPair& pair = impl_->touching.At(pairKey);
             if (!pair.a) {  // the trigger hears first; of two triggers, the older collider
                 const bool triggerFirst = !other->isTrigger || key < otherKey;
                 pair.a = triggerFirst ? trigger : other;
@@ -654,17 +703,15 @@ void PhysicsWorld::UpdateTriggers() {
     // a handler may disable or destroy anything, which shows at the next step.
     static std::vector<std::pair<TriggerPair, Contact>> events;  // kept like `entered`
     events.clear();
-    for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
-        TriggerPair& pair = it->second;
+    for (auto& [key, pair] : impl_->touching) {
         if (pair.seenStep == step) {
             events.emplace_back(pair, pair.entered ? Contact::Stay : Contact::Enter);
             pair.entered = true;
-            ++it;
-        } else {
-            if (pair.entered) events.emplace_back(pair, Contact::Exit);
-            it = impl_->touching.erase(it);
+        } else if (pair.entered) {
+            events.emplace_back(pair, Contact::Exit);
         }
     }
+    impl_->touching.EraseIf([step](const TriggerPair& pair) { return pair.seenStep != step; });
     for (const auto& [pair, contact] : events) {
         Collider* a = pair.a.get();
         Collider* b = pair.b.get();
@@ -733,7 +780,8 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
 Vec3 PhysicsWorld::ClosestPoint(const Collider& collider, Vec3 point) {
     SyncIfStale();
     const auto found = impl_->entries.find(Key(collider));
-    if (found == impl_->entries.end() || !std::isfinite(point.x + point.y + point.z)) return point;
+    if (found == impl_->entries.end() || found->second->parked || !std::isfinite(point.x + point.y + point.z))
+        return point;
     const Entry& e = *found->second;
     const btTransform& place = e.object->getWorldTransform();
     const Vec3 local = FromBullet(place.invXform(ToBullet(point)));
@@ -761,17 +809,20 @@ Vec3 PhysicsWorld::ClosestPoint(const Collider& collider, Vec3 point) {
 namespace {
 
 // What Bullet finds touching the sphere: used for the meshes, which the grid does not hold.
-std::vector<const btCollisionObject*> MeshContacts(btCollisionWorld& world, Vec3 centre, float radius,
-                                                   std::uint32_t mask, bool hitTriggers, bool firstOnly) {
-    if (!(radius >= 0.0f) || !std::isfinite(radius)) return {};
+// The meshes touching the sphere, into `found` (cleared first; its room is kept).
+void MeshContacts(btCollisionWorld& world, Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers,
+                  bool firstOnly, std::vector<const btCollisionObject*>& found) {
+    found.clear();
+    if (!(radius >= 0.0f) || !std::isfinite(radius)) return;
     btSphereShape shape(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
     Touching touching(mask, hitTriggers, firstOnly, true);
+    touching.found.swap(found);
     touching.probe = &probe;
     world.contactTest(&probe, touching);
-    return touching.found;
+    touching.found.swap(found);
 }
 
 }  // namespace
@@ -783,7 +834,9 @@ bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, std::uint32_t mask, bo
     for (const std::uint64_t key : impl_->found) {
         if (impl_->Found(key)) return true;
     }
-    return impl_->meshes > 0 && !MeshContacts(impl_->world, centre, radius, mask, hitTriggers, true).empty();
+    if (impl_->meshes == 0) return false;
+    MeshContacts(impl_->world, centre, radius, mask, hitTriggers, true, impl_->meshFound);
+    return !impl_->meshFound.empty();
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, bool hitTriggers) {
@@ -802,7 +855,8 @@ int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, s
         if (Collider* c = impl_->Found(key)) out.push_back(c);
     }
     if (impl_->meshes > 0) {
-        for (const btCollisionObject* object : MeshContacts(impl_->world, centre, radius, mask, hitTriggers, false)) {
+        MeshContacts(impl_->world, centre, radius, mask, hitTriggers, false, impl_->meshFound);
+        for (const btCollisionObject* object : impl_->meshFound) {
             if (Collider* c = ColliderOf(object)) out.push_back(c);
         }
     }

@@ -1,21 +1,39 @@
 #include "game/core/EffectPool.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/core/DelayedDestroy.h"
 
 EffectPool* EffectPool::Instance() {
     if (!holder_ && engine::Engine::CurrentOrNull()) {
-        engine::GameObject& object = engine::CreateObject("Effect Pool");
-        object.SetHidden(true);
-        object.AddComponent<EffectPool>();
+        engine::CreateObject("Effect Pool").AddComponent<EffectPool>();
     }
     return holder_.get();
 }
 
-void EffectPool::Awake() { holder_ = this; }
+void EffectPool::Awake() {
+    holder_ = this;
+    gameObject().SetHidden(true);
+    engine::GameObject& shelf = engine::CreateObject("Shelf");
+    shelf.SetActive(false);
+    shelf.transform().SetParent(&transform(), false);
+    shelf_ = shelf;
+    for (const PoolDefinition& ahead : prewarm) Reserve(ahead.Template, static_cast<std::size_t>(std::max(0, ahead.Quantity)));
+}
+
+void EffectPool::Reserve(const engine::TemplateRef& effect, std::size_t count) {
+    if (!effect) return;
+    std::vector<Copy>& shelf = shelves_[effect.file()];
+    if (shelf.size() < count) shelf.reserve(count);
+    while (shelf.size() < count) {
+        if (!MakeCopy(effect, shelf)) return;
+    }
+}
 
 engine::GameObject* EffectPool::Spawn(const engine::TemplateRef& effect, engine::Vec3 position, engine::Quat rotation,
                                       float lifetime, engine::Transform* parent) {
@@ -54,7 +72,9 @@ engine::GameObject* EffectPool::Take(const engine::TemplateRef& effect, engine::
 EffectPool::Copy* EffectPool::MakeCopy(const engine::TemplateRef& effect, std::vector<Copy>& shelf) {
     // Dead copies (destroyed with a parent they were lent to) make room first.
     std::erase_if(shelf, [](const Copy& c) { return !c.object; });
-    engine::GameObject* made = engine::Instantiate(effect, &transform());
+    engine::GameObject* shelfObject = shelf_.get();
+    if (!shelfObject) return nullptr;
+    engine::GameObject* made = engine::Instantiate(effect, &shelfObject->transform());
     if (!made) return nullptr;
     made->SetActive(false);
     Copy copy;
@@ -72,7 +92,7 @@ void EffectPool::PutBack(Copy& copy) {
     engine::GameObject* object = copy.object.get();
     if (!object) return;
     object->SetActive(false);
-    object->transform().SetParent(&transform(), false);
+    if (engine::GameObject* shelf = shelf_.get()) object->transform().SetParent(&shelf->transform(), false);
 }
 
 EffectPool::Copy* EffectPool::InUseCopy(const engine::GameObject& object) {
@@ -94,6 +114,16 @@ void EffectPool::KeepFor(engine::GameObject& object, float seconds) {
     Copy* copy = pool ? pool->InUseCopy(object) : nullptr;
     if (!copy) return;
     copy->dueAt = seconds > 0.0f ? engine::Time::Elapsed() + seconds : -1.0;
+}
+
+void EffectPool::Retire(engine::GameObject& object, float seconds) {
+    EffectPool* pool = holder_.get();
+    if (Copy* copy = pool ? pool->InUseCopy(object) : nullptr) {
+        copy->dueAt = engine::Time::Elapsed() + std::max(0.0f, seconds);
+        return;
+    }
+    if (seconds > 0.0f) DestroyAfter(object, seconds);
+    else engine::Destroy(object);
 }
 
 void EffectPool::Update() {

@@ -9,4 +9,5 @@ inline constexpr int GameManager = -100;
 inline constexpr int DataManagerInitializer = -60;
 inline constexpr int UIManager = -45;
 inline constexpr int IOManager = -30;
+inline constexpr int EffectPool = -20;
 }  // namespace ExecutionOrder

@@ -6,7 +6,7 @@
 #include "engine/runtime/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "game/core/DelayedDestroy.h"
+#include "game/core/EffectPool.h"
 #include "game/enemies/AcidPool.h"
 
 namespace {
@@ -22,7 +22,14 @@ constexpr float kRemovalDelay = 0.1f;
 
 void AcidProjectile::Awake() {
     body = GetComponent<engine::Rigidbody>();
-    DestroyAfter(gameObject(), kLifetime);
+    for (engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        renderers.emplace_back(*renderer);
+}
+
+void AcidProjectile::OnEnable() {
+    hasCollided = false;
+    SetShown(true);
+    EffectPool::Retire(gameObject(), kLifetime);
 }
 
 bool AcidProjectile::Accepts(const engine::GameObject& other) const {
@@ -38,8 +45,9 @@ void AcidProjectile::OnCollisionEnter(const engine::Collision& collision) {
     HazardTargets::DamageByTag(other, damage);
     SpawnPool(collision.point);
     SpawnImpact(collision.point);
-    Hide();
-    DestroyAfter(gameObject(), kRemovalDelay);
+    SetShown(false);
+    if (engine::Rigidbody* b = body.get()) b->SetVelocity(engine::Vec3(0.0f));
+    EffectPool::Retire(gameObject(), kRemovalDelay);
 }
 
 void AcidProjectile::SpawnPool(const engine::Vec3& contact) {
@@ -51,25 +59,23 @@ void AcidProjectile::SpawnPool(const engine::Vec3& contact) {
                                  engine::LayerMask::Named({"Ground"}).bits, &hit)) {
         at = hit.point + engine::Vec3(0.0f, kPoolLift, 0.0f);
     }
-    engine::GameObject* pool = engine::Instantiate(acidPoolTemplate, at, engine::IdentityQuat());
+    engine::GameObject* pool =
+        EffectPool::Spawn(acidPoolTemplate, at, engine::IdentityQuat(), acidDuration + kPoolOutlivesAcid);
     if (!pool) return;
     if (AcidPool* acid = pool->GetComponent<AcidPool>()) {
         acid->duration = acidDuration;
         acid->damagePerSecond = damagePerSecond;
         acid->targetType = targetType;
     }
-    DestroyAfter(*pool, acidDuration + kPoolOutlivesAcid);
 }
 
 void AcidProjectile::SpawnImpact(const engine::Vec3& contact) {
-    if (!impactVFX) return;
-    if (engine::GameObject* splash = engine::Instantiate(impactVFX, contact, engine::IdentityQuat()))
-        DestroyAfter(*splash, kImpactLife);
+    EffectPool::Spawn(impactVFX, contact, engine::IdentityQuat(), kImpactLife);
 }
 
-void AcidProjectile::Hide() {
-    for (engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::MeshRenderer>())
-        renderer->SetEnabled(false);
-    if (engine::Collider* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
-    if (engine::Rigidbody* b = body.get()) b->SetVelocity(engine::Vec3(0.0f));
+void AcidProjectile::SetShown(bool shown) {
+    for (const engine::Ref<engine::MeshRenderer>& renderer : renderers) {
+        if (engine::MeshRenderer* r = renderer.get()) r->SetEnabled(shown);
+    }
+    if (engine::Collider* collider = GetComponent<engine::Collider>()) collider->SetEnabled(shown);
 }

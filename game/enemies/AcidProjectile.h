@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/TemplateRef.h"
@@ -10,7 +13,9 @@
 
 // The blob an acid spitter throws. The first thing of its target kind it
 // strikes takes its damage, the ground takes none; either way it leaves a
-// pool of acid there and goes. Anything else it flies past.
+// pool of acid there and goes. Anything else it flies past. Blobs, pools and
+// splashes are lent by the effect pool, and a blob is whole again each time
+// it is lent.
 class AcidProjectile : public engine::Component, public engine::PhysicsEventReceiver {
 public:
     using TargetType = AcidTarget;
@@ -31,13 +36,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     void SpawnPool(const engine::Vec3& contact);
     void SpawnImpact(const engine::Vec3& contact);
-    void Hide();
+    void SetShown(bool shown);
 
     bool hasCollided = false;
     engine::Ref<engine::Rigidbody> body;
+    std::vector<engine::Ref<engine::MeshRenderer>> renderers;
 };
 ENGINE_COMPONENT(AcidProjectile, damage, acidDuration, damagePerSecond, targetType, acidPoolTemplate, impactVFX)

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/ComponentExtensions.h"
+#include "game/core/EffectPool.h"
 
 namespace {
 
@@ -15,8 +16,14 @@ constexpr const char* kSphereColor = "_BaseColor";
 
 }  // namespace
 
-void BeamParticleEffect::Start() {
+void BeamParticleEffect::Awake() {
     if (!sphereRenderer) sphereRenderer = GetComponent<engine::MeshRenderer>();
+}
+
+void BeamParticleEffect::OnEnable() {
+    elapsedTime = 0.0f;
+    isFlickering = true;
+    explosionTriggered = false;
     SetAlpha(initialAlpha);
 }
 
@@ -36,7 +43,7 @@ void BeamParticleEffect::Finish() {
         *this,
         [this] {
             explosionTriggered = true;
-            engine::Destroy(gameObject());
+            EffectPool::Retire(gameObject());
         },
         explosionDelay);
 }

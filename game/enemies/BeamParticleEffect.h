@@ -6,7 +6,8 @@
 #include "engine/scene/Reflect.h"
 
 // The warning sphere around a prop about to blow: it pulses between two
-// alphas, faster and faster, and goes once its time is up.
+// alphas, faster and faster, and goes once its time is up. A pooled copy
+// starts over each time it is lent.
 class BeamParticleEffect : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> sphereRenderer;  // its own renderer when left empty
@@ -21,7 +22,8 @@ public:
     bool hasExplosionTriggered() const { return explosionTriggered; }
 
 protected:
-    void Start() override;
+    void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -11,14 +11,17 @@
 #include "game/actors/PlayerController.h"
 #include "game/actors/PlayerStates.h"
 #include "game/actors/TrainStates.h"
-#include "game/core/DelayedDestroy.h"
+#include "game/core/EffectPool.h"
 #include "game/enemies/ExplosiveProps.h"
 #include "game/traps/TrapHealth.h"
 
-void DamageArea::Start() {
+void DamageArea::OnEnable() { triggered = false; }
+
+void DamageArea::Update() {
+    if (triggered) return;
     radius = transform().localScale().x * 0.5f;
     Apply();
-    DestroyAfter(gameObject(), kLifetime);
+    EffectPool::Retire(gameObject(), kLifetime);
 }
 
 void DamageArea::Apply() {
@@ -28,9 +31,9 @@ void DamageArea::Apply() {
         targetType == EnemyAIController::TargetPriority::Enemies ? enemiesLayerMask : playerLayerMask;
     const engine::Vec3 centre = transform().position();
     // An object with several colliders inside is still hit once.
-    std::vector<engine::GameObject*> hit;
-    for (engine::Collider* collider :
-         engine::Physics::OverlapSphere(centre, radius, static_cast<std::uint32_t>(mask))) {
+    hit.clear();
+    engine::Physics::OverlapSphere(centre, radius, static_cast<std::uint32_t>(mask), found);
+    for (engine::Collider* collider : found) {
         engine::GameObject& object = collider->gameObject();
         if (std::find(hit.begin(), hit.end(), &object) != hit.end()) continue;
         hit.push_back(&object);

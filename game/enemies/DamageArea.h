@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/enemies/EnemyAIController.h"
 
-// The blast of an explosion: at its start it hurts and pushes everything
-// inside its sphere once, sets off explosive props there, and goes half a second later.
+// The blast of an explosion: in its first update it hurts and pushes
+// everything inside its sphere once, sets off explosive props there, and goes
+// half a second later. Each time it is enabled (a pooled copy lent again) it
+// is a new blast.
 class DamageArea : public engine::Component {
 public:
     static constexpr float kLifetime = 0.5f;
@@ -28,7 +32,8 @@ public:
     bool hasTriggered() const { return triggered; }
 
 protected:
-    void Start() override;
+    void OnEnable() override;
+    void Update() override;
 
 private:
     void Apply();
@@ -36,6 +41,8 @@ private:
 
     engine::Vec3 pushDirection{0.0f};
     bool triggered = false;
+    std::vector<engine::Collider*> found;    // reused by each blast
+    std::vector<engine::GameObject*> hit;
 };
 ENGINE_COMPONENT(DamageArea, damage, pushForce, floatingTextTemplate, radius, playerLayerMask, enemiesLayerMask,
                  targetType)

@@ -14,6 +14,7 @@
 #include "game/actors/Projectile.h"
 #include "game/actors/ProjectilePools.h"
 #include "game/actors/TrainStates.h"
+#include "game/core/EffectPool.h"
 #include "game/enemies/AcidProjectile.h"
 #include "game/enemies/ExplosiveProps.h"
 #include "game/traps/TrapController.h"
@@ -25,6 +26,8 @@ constexpr float kShotWindUp = 0.5f;
 constexpr float kPlayerAimHeight = 1.0f;
 constexpr float kThrowHeight = 1.0f;
 constexpr float kAcidLift = 3.0f;
+// A thrown thing that is no bomb, or a bomb that never went off, is taken back then.
+constexpr float kThrownLifetime = 10.0f;
 
 engine::Quat LookAlong(const engine::Vec3& direction) {
     return glm::length(direction) > 0.00001f ? engine::LookRotation(direction) : engine::IdentityQuat();
@@ -154,7 +157,8 @@ engine::Routine EnemyAIController::Throw() {
         co_await engine::WaitForSeconds(kShotWindUp);
         if (engine::GameObject* muzzle = projectileSpawnPoint.get()) {
             const engine::Vec3 from = muzzle->transform().position() + engine::Vec3(0.0f, kThrowHeight, 0.0f);
-            if (engine::GameObject* thrown = engine::Instantiate(throwableTemplate, from, engine::IdentityQuat())) {
+            if (engine::GameObject* thrown =
+                    EffectPool::Spawn(throwableTemplate, from, engine::IdentityQuat(), kThrownLifetime)) {
                 if (ExplosiveProps* bomb = thrown->GetComponent<ExplosiveProps>()) {
                     bomb->damage = attackDamage;
                     bomb->targetedObject = currentTarget;
@@ -177,8 +181,8 @@ engine::Routine EnemyAIController::AcidSpit() {
     const engine::Vec3 direction = DirectionBetween(transform().position(), CurrentTargetPosition());
     engine::GameObject* muzzle = projectileSpawnPoint.get();
     if (projectileTemplate && muzzle) {
-        engine::GameObject* blob =
-            engine::Instantiate(projectileTemplate, muzzle->transform().position(), LookAlong(direction));
+        engine::GameObject* blob = EffectPool::Spawn(projectileTemplate, muzzle->transform().position(),
+                                                     LookAlong(direction), AcidProjectile::kLifetime);
         if (engine::Rigidbody* body = blob ? blob->GetComponent<engine::Rigidbody>() : nullptr) {
             body->SetVelocity(direction * projectileSpeed + engine::Vec3(0.0f, kAcidLift, 0.0f));
         }
@@ -198,7 +202,8 @@ engine::Routine EnemyAIController::AcidSpit() {
 
 void EnemyAIController::StartExplosion() {
     isExploding = true;
-    engine::GameObject* made = engine::Instantiate(throwableTemplate, transform().position(), engine::IdentityQuat());
+    engine::GameObject* made =
+        EffectPool::Spawn(throwableTemplate, transform().position(), engine::IdentityQuat(), kThrownLifetime);
     ExplosiveProps* bomb = made ? made->GetComponent<ExplosiveProps>() : nullptr;
     if (!bomb) return;
     bomb->damage = explosionDamage;

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/render/MaterialAsset.h"
 #include "engine/runtime/Content.h"
+#include "engine/scene/ContentFile.h"
 #include "engine/scene/ContentRules.h"
 #include "game/enemies/EnemiesData.h"
 
@@ -67,6 +69,26 @@ void CheckBossBehaviors(const EnemiesData& catalogue, const EnemyData& entry, co
     }
 }
 
+bool RootCarries(const engine::TemplateRef& shot, std::string_view component) {
+    const engine::ContentFile* file = shot.file();
+    if (!file || file->roots.empty()) return false;
+    for (const engine::ComponentSpec& spec : file->roots.front().components) {
+        if (spec.type && spec.type->name == component) return true;
+    }
+    return false;
+}
+
+// A spitter's blob is an acid blob: anything else would fly without leaving a pool.
+void CheckSpit(const EnemiesData& catalogue, const EnemyData& entry, const std::string& at,
+               engine::ContentReport& report) {
+    const EnemyProperties& p = entry.enemyProperties;
+    if (p.behavior != EnemyBehavior::AcidSpitter || !p.projectileTemplate) return;
+    if (RootCarries(p.projectileTemplate, "AcidProjectile")) return;
+    report.Add(catalogue.path(), at + "/enemyProperties/projectileTemplate",
+               "an AcidSpitter throws an acid blob, and '" + p.projectileTemplate.path() +
+                   "' has no AcidProjectile on its root");
+}
+
 // Entries are found by their name, so a name that is no variant's is never
 // found, and of two entries with one name only the first is.
 void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
@@ -85,6 +107,7 @@ void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
                                ", which is the one used");
             }
             CheckBossBehaviors(*catalogue, entry, at, report);
+            CheckSpit(*catalogue, entry, at, report);
             if (entry.enemyDefinition.empty()) {
                 report.Add(catalogue->path(), at + "/enemyDefinition", "an entry needs at least one colour variant");
             }

@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kCriticalFactor = 1.5f;
 constexpr float kHitEffectLife = 2.0f;
+constexpr float kDeathEffectLife = 3.0f;
 constexpr float kHealthTrailTime = 0.3f;
 constexpr float kScreamOnHitChance = 0.2f;
 constexpr float kExplodeOnHitShare = 0.3f;
@@ -94,7 +95,8 @@ engine::Routine EnemyAIController::SlowEffect(float duration, float slowMultipli
     speedBeforeSlow = baseSpeed;
     baseSpeed *= slowMultiplier;
     if (slowFX) {
-        if (engine::GameObject* effect = engine::Instantiate(slowFX, &transform())) {
+        if (engine::GameObject* effect =
+                EffectPool::Spawn(slowFX, transform().position(), transform().rotation(), 0.0f, &transform())) {
             effect->transform().SetLocalScale(effect->transform().localScale() * kSlowEffectScale);
             slowEffectObject = effect;
         }
@@ -106,7 +108,7 @@ engine::Routine EnemyAIController::SlowEffect(float duration, float slowMultipli
 void EnemyAIController::EndSlowEffect() {
     baseSpeed = speedBeforeSlow;
     isSlowEffectActive = false;
-    if (engine::GameObject* effect = slowEffectObject.get()) engine::Destroy(*effect);
+    if (engine::GameObject* effect = slowEffectObject.get()) EffectPool::Retire(*effect);
     slowEffectObject.reset();
 }
 
@@ -155,7 +157,7 @@ void EnemyAIController::Die() {
     if (DeathFX) {
         engine::Vec3 at = transform().position();
         at.y = 0.0f;
-        if (engine::GameObject* effect = engine::Instantiate(DeathFX, at, engine::IdentityQuat())) {
+        if (engine::GameObject* effect = EffectPool::Spawn(DeathFX, at, engine::IdentityQuat(), kDeathEffectLife)) {
             effect->transform().SetLocalScale(transform().localScale());
         }
     }
@@ -188,10 +190,10 @@ void EnemyAIController::PlayDeathFeedback() {
 }
 
 void EnemyAIController::RemoveSummonEffects() {
-    if (engine::GameObject* effect = mainSummonVFX.get()) engine::Destroy(*effect);
+    if (engine::GameObject* effect = mainSummonVFX.get()) EffectPool::Retire(*effect);
     mainSummonVFX.reset();
     for (const engine::Ref<engine::GameObject>& instance : activeSummonVFXList) {
-        if (engine::GameObject* effect = instance.get()) engine::Destroy(*effect);
+        if (engine::GameObject* effect = instance.get()) EffectPool::Retire(*effect);
     }
     activeSummonVFXList.clear();
 }

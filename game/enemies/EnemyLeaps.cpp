@@ -12,7 +12,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/DelayedDestroy.h"
 
 namespace {
 
@@ -59,11 +58,7 @@ engine::Routine EnemyAIController::Leap(engine::Vec3 landing, float height, bool
         co_await engine::NextFrame();
     }
     transform().SetPosition(landing);
-    if (HitFX) {
-        if (engine::GameObject* fx = engine::Instantiate(HitFX, landing, engine::IdentityQuat())) {
-            DestroyAfter(*fx, kLandingEffectLife);
-        }
-    }
+    SpawnEffect(HitFX, landing, kLandingEffectLife);
     if (engine::NavMeshAgent* a = agent.get()) {
         a->SetEnabled(true);
         a->SetStopped(false);

@@ -13,7 +13,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/DelayedDestroy.h"
+#include "game/core/EffectPool.h"
 #include "game/traps/TrapController.h"
 
 namespace {
@@ -56,7 +56,8 @@ EnemyAIController* MakeMinion(const engine::TemplateRef& minion, const engine::V
 void EnemyAIController::StartSummon() {
     if (!isSummoning) {
         if (summonVFX && !mainSummonVFX && enemyObject) {
-            mainSummonVFX = engine::Instantiate(summonVFX, enemyObject->transform().position(), engine::IdentityQuat());
+            mainSummonVFX =
+                EffectPool::Spawn(summonVFX, enemyObject->transform().position(), engine::IdentityQuat(), 0.0f);
             if (engine::GameObject* effect = mainSummonVFX.get()) effect->transform().SetParent(&enemyObject->transform());
         }
         isSummoning = true;
@@ -75,7 +76,7 @@ engine::Routine EnemyAIController::Summon() {
     } else {
         engine::Ref<engine::GameObject> effect;
         if (summonVFX) {
-            effect = engine::Instantiate(summonVFX, spot, engine::IdentityQuat());
+            effect = EffectPool::Spawn(summonVFX, spot, engine::IdentityQuat(), 0.0f);
             activeSummonVFXList.push_back(effect);
         }
         co_await engine::WaitForSeconds(kSummonTime);
@@ -87,10 +88,10 @@ engine::Routine EnemyAIController::Summon() {
             --currentSummonCount;  // nothing to summon: the slot is free again
         }
         std::erase(activeSummonVFXList, effect);
-        if (engine::GameObject* shown = effect.get()) engine::Destroy(*shown);
+        if (engine::GameObject* shown = effect.get()) EffectPool::Retire(*shown);
     }
     isSummoning = false;
-    if (engine::GameObject* main = mainSummonVFX.get()) engine::Destroy(*main);
+    if (engine::GameObject* main = mainSummonVFX.get()) EffectPool::Retire(*main);
     mainSummonVFX.reset();
     co_await engine::WaitForSeconds(summonCooldown);
     canSummon = true;
@@ -109,10 +110,10 @@ engine::Routine EnemyAIController::Scream() {
     FireAttack();
     co_await engine::WaitForSeconds(kScreamWindUp);
     if (screamFX) {
-        if (engine::GameObject* fx = engine::Instantiate(screamFX, transform().position(), engine::IdentityQuat())) {
+        if (engine::GameObject* fx =
+                EffectPool::Spawn(screamFX, transform().position(), engine::IdentityQuat(), kScreamEffectLife)) {
             fx->transform().SetLocalEulerAngles(engine::Vec3(90.0f, 0.0f, 0.0f));
             fx->transform().SetLocalScale(engine::Vec3(screamRadius * kScreamEffectScale));
-            DestroyAfter(*fx, kScreamEffectLife);
         }
     }
     for (engine::Collider* c :

@@ -19,8 +19,25 @@
 #include "game/flow/SoundManager.h"
 #include "game/flow/StoredKeys.h"
 
-void ExplosiveProps::Start() {
-    if (m_propsType == eExplosiveProps::Bomb && !isTriggered) SetOff();
+void ExplosiveProps::Awake() {
+    for (engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        renderers.emplace_back(*renderer);
+    for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>()) colliders.emplace_back(*collider);
+}
+
+void ExplosiveProps::OnEnable() {
+    if (m_propsType != eExplosiveProps::Bomb || !destroyed) return;
+    // A spent bomb lent again.
+    destroyed = false;
+    isTriggered = false;
+    armed = false;
+    SetShown(true);
+}
+
+void ExplosiveProps::Update() {
+    if (m_propsType != eExplosiveProps::Bomb || armed) return;
+    armed = true;
+    if (!isTriggered) SetOff();
 }
 
 void ExplosiveProps::OnTriggerEnter(engine::Collider& other) {
@@ -59,7 +76,7 @@ void ExplosiveProps::ExplodeDelayed() {
 
 void ExplosiveProps::ShowWarning() {
     if (!m_HasRedBeam || !m_RedBeam) return;
-    engine::GameObject* sphere = engine::Instantiate(m_RedBeam, transform().position(), engine::IdentityQuat());
+    engine::GameObject* sphere = EffectPool::Spawn(m_RedBeam, transform().position(), engine::IdentityQuat(), 0.0f);
     if (!sphere) return;
     sphere->transform().SetLocalScale(sphere->transform().localScale() * static_cast<float>(m_ExplosionSize));
     sphere->transform().SetParent(&transform(), true);
@@ -77,14 +94,16 @@ void ExplosiveProps::Explode() {
     EffectPool::Spawn(m_ExplosionFX, transform().position(), engine::IdentityQuat(), kExplosionEffectLife);
     destroyed = true;
     isTriggered = true;
-    if (engine::GameObject* sphere = warning.get()) engine::Destroy(*sphere);
+    if (engine::GameObject* sphere = warning.get()) EffectPool::Retire(*sphere);
     warning.reset();
     SetShown(false);
     if (CameraManager* cameras = CameraManager::Existing()) cameras->Shake(kShakeDuration, kShakeAmplitude, kShakeFrequency);
     OnExplode.Raise();
 
     if (m_propsType == eExplosiveProps::Bomb) {
-        engine::Destroy(gameObject());
+        OnExplode.Clear();
+        OnHitTrain.Clear();
+        EffectPool::Retire(gameObject());
         return;
     }
     respawnAt = engine::Time::Elapsed() + m_RespawnDelay;
@@ -100,7 +119,8 @@ void ExplosiveProps::Explode() {
 
 void ExplosiveProps::SpawnDamageArea() {
     if (!m_DamageAreaTemplate) return;
-    engine::GameObject* made = engine::Instantiate(m_DamageAreaTemplate, transform().position(), engine::IdentityQuat());
+    engine::GameObject* made = EffectPool::Spawn(m_DamageAreaTemplate, transform().position(), engine::IdentityQuat(),
+                                                 DamageArea::kLifetime);
     if (!made) return;
     made->transform().SetLocalScale(engine::Vec3(static_cast<float>(m_ExplosionSize)));
     if (DamageArea* area = made->GetComponent<DamageArea>()) {
@@ -125,8 +145,11 @@ float ExplosiveProps::SecondsUntilRespawn() const {
 
 void ExplosiveProps::SetShown(bool shown) {
     // Its body may be drawn by its children; the warning sphere is gone by now.
-    for (engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
-        renderer->SetEnabled(shown);
-    for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>()) collider->SetEnabled(shown);
+    for (const engine::Ref<engine::MeshRenderer>& renderer : renderers) {
+        if (engine::MeshRenderer* r = renderer.get()) r->SetEnabled(shown);
+    }
+    for (const engine::Ref<engine::Collider>& collider : colliders) {
+        if (engine::Collider* c = collider.get()) c->SetEnabled(shown);
+    }
     if (engine::NavMeshObstacle* obstacle = GetComponent<engine::NavMeshObstacle>()) obstacle->SetEnabled(shown);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsEventReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
@@ -12,7 +16,9 @@
 // A mine, a barrel or a bomb. Set off (a mine by the player stepping in its
 // trigger, a barrel by a bullet, a bomb at its first frame) it explodes at
 // once or after a warning, into a damage area; mines and barrels come back
-// after a while, bombs are gone.
+// after a while, bombs are gone. Bombs, their warnings and blasts are lent by
+// the effect pool: a bomb is armed afresh each time it is lent, sets itself
+// off in its first update, and its listeners are let go once it has blown.
 class ExplosiveProps : public engine::Component, public engine::PhysicsEventReceiver {
 public:
     static constexpr float kShakeDuration = 0.25f;
@@ -50,7 +56,9 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
-    void Start() override;
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
 
 private:
     void SetOff();
@@ -59,6 +67,9 @@ private:
     void SetShown(bool shown);
 
     bool isTriggered = false;
+    bool armed = false;  // a bomb set off since it was last enabled
+    std::vector<engine::Ref<engine::MeshRenderer>> renderers;  // its own body's, found at Awake
+    std::vector<engine::Ref<engine::Collider>> colliders;
     double respawnAt = 0.0;
     engine::Ref<engine::GameObject> warning;
     engine::RoutineHandle explosionRoutine;

@@ -10,11 +10,13 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsEventReceiver.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -95,6 +97,32 @@ TEST(Rigidbody, ABodyWithOnlyATriggerFliesThroughWhatItMeetsAndStillTriggers) {
     EXPECT_NEAR(shot.transform().position().z, 5.0f, 0.25f) << "through the wall at its speed";
     EXPECT_NEAR(body.velocity().z, 10.0f, 1e-3f);
     EXPECT_EQ(heard.count, 1);
+}
+
+TEST(Rigidbody, ABodyPutAwayAndTakenOutAgainStartsWhereAndHowItIsSet) {
+    CrateRig rig;
+    rig.body->useGravity = false;
+    rig.body->SetVelocity({5, 0, 0});
+    rig.engine.RunSeconds(0.5);
+    auto& world = rig.engine.Get<engine::PhysicsWorld>();
+    ASSERT_EQ(world.colliderCount(), 2u);
+    rig.crate.SetActive(false);  // back in a pool
+    rig.engine.Step();
+    EXPECT_EQ(world.colliderCount(), 1u);
+    EXPECT_FALSE(engine::Physics::CheckSphere(rig.crate.transform().position(), 0.1f)) << "a resting copy is not found";
+    rig.crate.transform().SetPosition({-6, 3, 0});
+    rig.crate.SetActive(true);
+    rig.body->SetVelocity({0, 0, 2});
+    rig.engine.RunSeconds(0.5);
+    const Vec3 at = rig.crate.transform().position();
+    EXPECT_NEAR(at.x, -6.0f, 1e-3f) << "none of its old speed is left";
+    EXPECT_NEAR(at.z, 1.0f, 0.05f);
+    EXPECT_NEAR(at.y, 3.0f, 1e-3f);
+    EXPECT_TRUE(engine::Physics::CheckSphere(at, 0.1f));
+    rig.crate.SetActive(false);
+    engine::Destroy(rig.crate);
+    rig.engine.Step();
+    EXPECT_EQ(world.colliderCount(), 1u);
 }
 
 TEST(Rigidbody, AConstantForceStrongerThanItsWeightLiftsIt) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EffectPool.h"
 
@@ -74,6 +76,40 @@ TEST_F(EffectPoolTest, ACopyLentToAParentThatIsDestroyedIsReplaced) {
     engine::GameObject* next = EffectPool::Spawn(spark, {}, engine::IdentityQuat(), 0.0f);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(EffectPool::Instance()->CopiesOf(spark), 1u);
+}
+
+TEST_F(EffectPoolTest, CopiesMadeAheadAreLentAsleepUntilThenAndOnlyMoreAreBuilt) {
+    EffectPool& pool = *EffectPool::Instance();
+    pool.Reserve(spark, 3);
+    EXPECT_EQ(pool.CopiesOf(spark), 3u);
+    EXPECT_EQ(pool.InUse(), 0u);
+    pool.Reserve(spark, 2);
+    EXPECT_EQ(pool.CopiesOf(spark), 3u) << "never fewer than it has";
+    std::vector<engine::GameObject*> lent;
+    for (int i = 0; i < 3; ++i) lent.push_back(EffectPool::Spawn(spark, {}, engine::IdentityQuat(), 1.0f));
+    EXPECT_EQ(pool.CopiesOf(spark), 3u);
+    for (engine::GameObject* copy : lent) {
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetComponent<engine::ParticleSystem>()->particles().size(), 5u) << "woken at its lending";
+    }
+    EffectPool::Spawn(spark, {}, engine::IdentityQuat(), 1.0f);
+    EXPECT_EQ(pool.CopiesOf(spark), 4u);
+}
+
+TEST_F(EffectPoolTest, RetireSendsACopyBackAndDestroysAnythingElse) {
+    engine::GameObject* lent = EffectPool::Spawn(spark, {}, engine::IdentityQuat(), 0.0f);
+    ASSERT_NE(lent, nullptr);
+    engine::GameObject& own = engine.scene().CreateObject("Own");
+    const engine::Ref<engine::GameObject> ownRef(own);
+    EffectPool::Retire(*lent, 0.25f);
+    EffectPool::Retire(own, 0.25f);
+    engine.RunFrames(10);
+    EXPECT_TRUE(lent->activeInHierarchy());
+    EXPECT_TRUE(ownRef);
+    engine.RunFrames(10);
+    EXPECT_FALSE(lent->activeInHierarchy());
+    EXPECT_EQ(EffectPool::Instance()->CopiesOf(spark), 1u) << "back, not destroyed";
+    EXPECT_FALSE(ownRef) << "not the pool's: destroyed";
 }
 
 TEST_F(EffectPoolTest, AnEmptyTemplateGivesNothing) {

@@ -3,6 +3,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Content.h"
+#include "game/core/EffectPool.h"
 #include "game/enemies/AcidPool.h"
 #include "tests/game/enemies/HazardRig.h"
 
@@ -91,6 +92,37 @@ TEST_F(AcidPoolRun, GrowsInThenShrinksAndFadesOverItsLastSecondAndGoes) {
     EXPECT_GE(object.transform().localScale().x, 0.0f);
     Wait(0.9f);
     EXPECT_EQ(Count("Pool"), 0) << "gone a second after its damage ends";
+}
+
+TEST_F(AcidPoolRun, APuddleLentAgainStartsAfreshWithItsNewValues) {
+    PlayerStates& player = MakePlayer();
+    PlacePlayer(player, engine::Vec3(0.5f, 0.0f, 0.0f));
+    const auto pour = [this](float duration, float damagePerSecond) {
+        engine::GameObject* made = EffectPool::Spawn(pool, engine::Vec3(0.0f), engine::IdentityQuat(), duration + 1.0f);
+        AcidPool* acid = made ? made->GetComponent<AcidPool>() : nullptr;
+        if (acid) {
+            acid->targetType = AcidPool::TargetType::Player;
+            acid->duration = duration;
+            acid->damagePerSecond = damagePerSecond;
+        }
+        return acid;
+    };
+    AcidPool* first = pour(1.0f, 4.0f);
+    ASSERT_NE(first, nullptr);
+    Wait(2.2f);
+    EXPECT_EQ(Count("Pool"), 0);
+    player.currentHealth = 100.0f;
+
+    AcidPool* second = pour(3.0f, 10.0f);
+    ASSERT_EQ(second, first) << "the same copy";
+    engine_->Step();
+    EXPECT_LT(second->transform().localScale().x, 0.5f) << "grows in again";
+    EXPECT_NEAR(second->SecondsLeft(), 3.0f, 0.05f);
+    const engine::MaterialInstance& material = second->GetComponent<engine::MeshRenderer>()->materials().front();
+    EXPECT_FLOAT_EQ(material.GetColor("_Color").a, 1.0f) << "no longer faded";
+    EXPECT_FLOAT_EQ(player.currentHealth, 95.0f) << "its first tick, at the new rate";
+    Wait(2.5f);
+    EXPECT_EQ(Count("Pool"), 1) << "still out: its new life is longer";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string CombatReportText(const engine::ContentReport& report) {
 
 TEST(EnemyCombatContent, ABossBehaviourItCannotFightWithIsReportedWhereItStands) {
     engine::EngineOptions options;
-    options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/bossrules";
+    options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/combatrules";
     engine::Engine engine(std::move(options));
     const engine::ContentReport report = engine.Find<engine::Content>()->CheckAll();
     int bossErrors = 0;
@@ -30,6 +30,21 @@ TEST(EnemyCombatContent, ABossBehaviourItCannotFightWithIsReportedWhereItStands)
             << error.ToString();
     }
     EXPECT_EQ(bossErrors, 2) << "Leaper and Normal" << CombatReportText(report);
+}
+
+TEST(EnemyCombatContent, AnAcidSpitterWhoseShotIsNoAcidBlobIsReported) {
+    engine::EngineOptions options;
+    options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/combatrules";
+    engine::Engine engine(std::move(options));
+    const engine::ContentReport report = engine.Find<engine::Content>()->CheckAll();
+    int spitErrors = 0;
+    for (const engine::ContentError& error : report.errors) {
+        if (error.path.find("/projectileTemplate") == std::string::npos) continue;
+        ++spitErrors;
+        EXPECT_EQ(error.path, "/Enemies/1/enemyProperties/projectileTemplate") << error.ToString();
+        EXPECT_NE(error.ToString().find("templates/Shot.json"), std::string::npos) << error.ToString();
+    }
+    EXPECT_EQ(spitErrors, 1) << "the plain shot only" << CombatReportText(report);
 }
 
 // Melee damage lands only on the attack clip's hit event, so every close

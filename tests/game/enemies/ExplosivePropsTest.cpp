@@ -3,6 +3,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/StoredSettings.h"
+#include "game/core/EffectPool.h"
 #include "game/enemies/BeamParticleEffect.h"
 #include "game/enemies/DamageArea.h"
 #include "game/enemies/ExplosiveProps.h"
@@ -161,6 +162,39 @@ TEST_F(ExplosivePropRun, ASpentPropStaysQuietUntilRespawnBringsItBackAtOnce) {
     EXPECT_FALSE(barrel.destroyed);
     EXPECT_TRUE(Shown(barrel));
     EXPECT_FLOAT_EQ(barrel.SecondsUntilRespawn(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExplosivePropRun, ABombLentAgainIsArmedAfreshAndItsFirstListenersAreGone) {
+    const engine::TemplateRef bombTemplate = content->LoadTemplate("templates/Bomb.json");
+    PlayerStates& player = MakePlayer();
+    PlacePlayer(player, engine::Vec3(1.0f, 0.0f, 0.0f));
+    int heardByFirst = 0;
+    engine::GameObject* first = EffectPool::Spawn(bombTemplate, engine::Vec3(0.0f), engine::IdentityQuat(), 0.0f);
+    ASSERT_NE(first, nullptr);
+    first->GetComponent<ExplosiveProps>()->OnExplode += [&heardByFirst] { ++heardByFirst; };
+    Wait(0.7f);
+    EXPECT_EQ(heardByFirst, 1);
+    EXPECT_FLOAT_EQ(player.currentHealth, 80.0f);
+    EXPECT_EQ(Count("Bomb"), 0) << "back in the pool once it has blown";
+
+    Wait(0.5f);  // the first blast is back too
+    player.currentHealth = 100.0f;
+    engine::GameObject* again = EffectPool::Spawn(bombTemplate, engine::Vec3(0.0f), engine::IdentityQuat(), 0.0f);
+    ASSERT_EQ(again, first) << "the same copy, lent again";
+    ExplosiveProps& bomb = *again->GetComponent<ExplosiveProps>();
+    EXPECT_FALSE(bomb.destroyed);
+    EXPECT_TRUE(Shown(bomb));
+    engine_->Step();
+    EXPECT_TRUE(bomb.triggered()) << "set off at its first frame again";
+    Wait(0.6f);
+    EXPECT_EQ(heardByFirst, 1) << "the first thrower's listener went with the first blast";
+    EXPECT_FLOAT_EQ(player.currentHealth, 80.0f) << "the second blast hurts as the first did";
+    EXPECT_EQ(EffectPool::Instance()->CopiesOf(bombTemplate), 1u);
+    EXPECT_EQ(EffectPool::Instance()->CopiesOf(area), 1u) << "one blast copy served both";
 }
 
 }  // namespace

@@ -114,9 +114,11 @@ protected:
         prop.m_DelayBeforeExplosion = delay;
         return prop;
     }
+    // Objects of that name out in the world: pooled copies at rest are not.
     int Count(const std::string& name) const {
         int n = 0;
-        for (const engine::GameObject* o : engine_->scene().ListedObjects()) n += o->name() == name && !o->destroyPending();
+        for (const engine::GameObject* o : engine_->scene().ListedObjects())
+            n += o->name() == name && o->activeInHierarchy() && !o->destroyPending();
         return n;
     }
 
