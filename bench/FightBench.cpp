@@ -2,7 +2,8 @@
 // train and the player, whose weapon fires at them, for 600 frames. It reports
 // the mean and the 99th-percentile frame, the allocations per frame once warm,
 // and the mean frame against the bare Bullet-plus-DetourCrowd loop of the same
-// number of zombies.
+// number of zombies. It runs twice: with the summoners' minions, which are new
+// zombies each built from their template, and without them.
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +69,9 @@ double BareMeanMilliseconds(int zombies) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
 }
 
-void MakeFight(engine::Engine& engine) {
+// Without minions the summoners still summon, but nothing comes: the fight
+// keeps its 300 zombies, and what is left is the routine frame's own.
+void MakeFight(engine::Engine& engine, bool minions) {
     engine::Content& content = *engine.Find<engine::Content>();
     const engine::TemplateRef shell = content.LoadTemplate("templates/enemies/EnemyShell.json");
     std::vector<EnemyAIController*> made;
@@ -81,7 +84,10 @@ void MakeFight(engine::Engine& engine) {
         made.push_back(enemy);
     }
     engine.Step();  // they take their catalogue numbers
-    for (EnemyAIController* enemy : made) enemy->maxHealth = enemy->currentHealth = kToughness;
+    for (EnemyAIController* enemy : made) {
+        enemy->maxHealth = enemy->currentHealth = kToughness;
+        if (!minions) enemy->summonedEnemyTemplate = {};
+    }
     if (TrainStates* train = TrainStates::Existing()) train->maxHealth = train->currentHealth = kToughness;
     if (PlayerStates* player = PlayerStates::Existing()) player->maxHealth = player->currentHealth = kToughness;
 }
@@ -102,7 +108,8 @@ void BM_Fight300(benchmark::State& state) {
     if (TrainStates* train = TrainStates::Existing()) train->ActivateActiveMode();
     // In the thick of it, by the train's side the zombies come to.
     if (PlayerController* mover = PlayerController::Existing()) mover->TeleportTo(Vec3(-13.0f, 0.0f, -2.0f));
-    MakeFight(engine);
+    const bool minions = state.range(0) != 0;
+    MakeFight(engine, minions);
     WeaponsManager& weapons = *WeaponsManager::Existing();
     weapons.multipleTargets = 2;
     weapons.SwitchToWeapon(eWeapon::Shotgun);
@@ -128,16 +135,19 @@ void BM_Fight300(benchmark::State& state) {
     for (double f : frames) sum += f;
     const double mean = frames.empty() ? 0.0 : sum / double(frames.size());
     const double p99 = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-    const double bare = BareMeanMilliseconds(kZombies);
+    // The bare loop is the same for both; it is timed once, with the full fight.
+    const double bare = minions ? BareMeanMilliseconds(kZombies) : 0.0;
     state.counters["mean_ms"] = mean;
     state.counters["p99_ms"] = p99;
     state.counters["allocs_per_frame"] = frames.empty() ? 0.0 : double(allocations) / double(frames.size());
-    state.counters["bare_mean_ms"] = bare;
-    state.counters["vs_bare"] = bare > 0.0 ? mean / bare : 0.0;
+    if (bare > 0.0) {
+        state.counters["bare_mean_ms"] = bare;
+        state.counters["vs_bare"] = mean / bare;
+    }
     state.counters["shots"] = double(weapons.shotsFired - shotsBefore);
     state.counters["shot_copies"] = double(engine.scene().FindAll<Projectile>(true).size());
     state.counters["enemies"] = double(engine.scene().FindAll<EnemyAIController>().size());
 }
-BENCHMARK(BM_Fight300)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_Fight300)->ArgName("minions")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 
 }  // namespace

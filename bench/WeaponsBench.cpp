@@ -46,7 +46,7 @@ void BM_WeaponsTargetAndShoot(benchmark::State& state) {
             if (shot->gameObject().activeSelf()) shot->gameObject().SetActive(false);
         }
     };
-    for (int warm = 0; warm < 4; ++warm) {
+    for (int warm = 0; warm < 64; ++warm) {
         weapons->UpdateTargets();
         weapons->Shoot();
         handBack();
@@ -70,6 +70,7 @@ void BM_WeaponsTargetAndShoot(benchmark::State& state) {
     state.counters["targetingAllocations"] = static_cast<double>(targeting);
     state.counters["allocationsPerShot"] = shots > 0.0 ? static_cast<double>(shooting - targeting) / shots : 0.0;
     if (targeting != 0) state.SkipWithError("choosing targets allocated memory");
+    else if (shooting != targeting) state.SkipWithError("a warm shot allocated memory");
 
 }
 BENCHMARK(BM_WeaponsTargetAndShoot);

@@ -72,7 +72,13 @@ bool Animator::GetBool(int id) const {
     return false;
 }
 
-bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.contains(StringToHash(name)); }
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return std::find(triggers_.begin(), triggers_.end(), StringToHash(name)) != triggers_.end();
+}
+
+void Animator::SetTrigger(int id) {
+    if (std::find(triggers_.begin(), triggers_.end(), id) == triggers_.end()) triggers_.push_back(id);
+}
 
 void Animator::SetOverride(std::string_view state, AnimationClip clip) {
     overrides_[std::string(state)] = std::move(clip);
@@ -141,7 +147,7 @@ void Animator::Start() {
     }
 }
 
-bool Animator::TakeTrigger(const char* name) { return triggers_.erase(StringToHash(name)) > 0; }
+bool Animator::TakeTrigger(const char* name) { return std::erase(triggers_, StringToHash(name)) > 0; }
 
 void Animator::Enter(const char* state) {
     state_ = state;

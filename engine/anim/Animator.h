@@ -68,8 +68,8 @@ public:
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int id) const;
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
-    void SetTrigger(int id) { triggers_[id] = true; }
-    void ResetTrigger(std::string_view name) { triggers_.erase(StringToHash(name)); }
+    void SetTrigger(int id);
+    void ResetTrigger(std::string_view name) { std::erase(triggers_, StringToHash(name)); }
     bool IsTriggerSet(std::string_view name) const;
 
     // The clip a state plays: its override when one is set, else "<state>".
@@ -128,7 +128,7 @@ private:
     // RaiseEvents' lists, kept between calls.
     std::vector<std::pair<double, const std::string*>> passes_;
     std::vector<std::string> eventNames_;
-    std::map<int, bool> triggers_;
+    std::vector<int> triggers_;  // the triggers set, each once; its room is kept
     std::map<std::string, AnimationClip, std::less<>> overrides_;
     std::string state_ = "Idle";
     float stateTime_ = 0.0f;

@@ -37,9 +37,18 @@ TweenSystem::Slot& TweenSystem::Acquire(Kind kind) {
     const std::uint32_t index = TakeSlot(slots_, free_);
     Slot& s = slots_[index];
     const std::uint32_t generation = s.generation;
-    // A reused slot keeps its step list's room, so sequences allocate nothing once warm.
+    // Step lists keep their room from sequence to sequence, so sequences
+    // allocate nothing once warm: a slot that becomes a sequence takes a
+    // spare list, and one that stops being one gives its list back.
     std::vector<Step> steps = std::move(s.steps);
     steps.clear();
+    if (kind == Kind::Sequence && steps.capacity() == 0 && !spareSteps_.empty()) {
+        steps = std::move(spareSteps_.back());
+        spareSteps_.pop_back();
+    } else if (kind != Kind::Sequence && steps.capacity() > 0) {
+        spareSteps_.push_back(std::move(steps));
+        steps = {};
+    }
     s = Slot{};
     s.steps = std::move(steps);
     s.index = index;
@@ -112,6 +121,7 @@ bool TweenSystem::AddStep(Tween sequence, Step step) {
         }
         child->owner = sequence;
     }
+    if (q->steps.capacity() == 0) q->steps.reserve(4);  // one room for most sequences
     q->steps.push_back(std::move(step));
     return true;
 }

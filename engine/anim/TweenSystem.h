@@ -123,6 +123,7 @@ private:
     const TimeState& clock_;
     std::deque<Slot> slots_ = std::deque<Slot>(1);  // stable addresses; slot 0 is never used
     std::vector<std::uint32_t> free_;
+    std::vector<std::vector<Step>> spareSteps_;  // step lists of slots that are no sequence now
     std::vector<Tween> order_;  // creation order; ended entries are swept each frame
     std::size_t active_ = 0;
 };

@@ -14,23 +14,15 @@ namespace engine {
 void AudioDevice::Play(const AudioClip& clip, float volume, std::optional<Vec3> at, std::uint64_t frame) {
     if (!clip) return;
     volume = std::max(0.0f, volume);
-    Played& slot = ring_[next_];
+    Played& slot = history_.Next();
     slot.clip.assign(clip.path());
     slot.volume = volume;
     slot.at = at;
     slot.frame = frame;
-    next_ = (next_ + 1) % kHistory;
-    count_ = std::min(count_ + 1, kHistory);
     Output(clip, volume * std::clamp(listenerVolume, 0.0f, 1.0f), at);
 }
 
-std::vector<AudioDevice::Played> AudioDevice::history() const {
-    std::vector<Played> out;
-    out.reserve(count_);
-    const std::size_t first = (next_ + kHistory - count_) % kHistory;
-    for (std::size_t i = 0; i < count_; ++i) out.push_back(ring_[(first + i) % kHistory]);
-    return out;
-}
+std::vector<AudioDevice::Played> AudioDevice::history() const { return history_.Items(); }
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/HistoryRing.h"
 #include "engine/runtime/EngineSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"
@@ -40,9 +40,7 @@ protected:
 
 private:
     // A ring whose entries keep their text's room, so playing allocates nothing once it has gone round.
-    std::array<Played, kHistory> ring_;
-    std::size_t next_ = 0;
-    std::size_t count_ = 0;
+    HistoryRing<Played, kHistory> history_;
 };
 
 // A place sounds come from.

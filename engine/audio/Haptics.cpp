@@ -7,8 +7,10 @@ namespace engine {
 
 void HapticsDevice::Play(const std::string& pattern, bool allowGamepadRumble, std::uint64_t frame) {
     if (pattern.empty()) return;
-    history_.push_back({pattern, allowGamepadRumble, frame});
-    if (history_.size() > kHistory) history_.pop_front();
+    Played& slot = history_.Next();
+    slot.pattern.assign(pattern);
+    slot.gamepadAllowed = allowGamepadRumble;
+    slot.frame = frame;
     Output(pattern, allowGamepadRumble);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/HistoryRing.h"
 
 #include "engine/runtime/EngineSystem.h"
 
@@ -23,14 +25,15 @@ public:
 
     virtual ~HapticsDevice() = default;
     void Play(const std::string& pattern, bool allowGamepadRumble, std::uint64_t frame);
-    const std::deque<Played>& history() const { return history_; }
+    // The patterns of the last `kHistory` plays, oldest first.
+    std::vector<Played> history() const { return history_.Items(); }
     static constexpr std::size_t kHistory = 64;
 
 protected:
     virtual void Output(const std::string& /*pattern*/, bool /*allowGamepadRumble*/) {}
 
 private:
-    std::deque<Played> history_;
+    HistoryRing<Played, kHistory> history_;
 };
 
 class Haptics {

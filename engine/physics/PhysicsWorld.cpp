@@ -235,10 +235,12 @@ struct PhysicsWorld::Impl {
         grid.Insert(entry);
     }
 
-    // A collider the grid named, unless it is on its way out.
+    // A collider the grid named, unless it is put away or on its way out.
+    // (A put-away collider keeps its place in the grid, so that it comes
+    // back without allocating.)
     Collider* Found(std::uint64_t key) const {
         const auto it = entries.find(key);
-        Collider* c = it == entries.end() ? nullptr : it->second->collider.get();
+        Collider* c = it == entries.end() || it->second->parked ? nullptr : it->second->collider.get();
         return c && !c->destroyPending() ? c : nullptr;
     }
 
@@ -265,9 +267,11 @@ struct PhysicsWorld::Impl {
     void SyncAll() {
         for (auto it = entries.begin(); it != entries.end();) {
             if (it->second->parked) {
-                if (it->second->collider) ++it;
-                else {
+                if (it->second->collider) {
+                    ++it;
+                } else {
                     --parked;
+                    grid.Remove(it->first);
                     it = entries.erase(it);
                 }
             } else if (Sync(*it->second)) {
@@ -527,9 +531,9 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (found == impl_->entries.end() || found->second->parked) return;
     impl_->ForgetOwn(*found->second);
     impl_->world.removeCollisionObject(found->second->object.get());
-    impl_->grid.Remove(found->first);
     if (collider.shape() == Collider::Shape::Mesh) --impl_->meshes;
     if (collider.destroyPending()) {
+        impl_->grid.Remove(found->first);
         impl_->entries.erase(found);
     } else {
         found->second->parked = true;

@@ -6,7 +6,8 @@
 namespace engine {
 
 MaterialInstance::MaterialInstance(const MaterialAsset& source)
-    : shader_(source.shader), sourcePath_(source.path()), keywords_(source.keywords.begin(), source.keywords.end()) {
+    : shader_(source.shader), sourcePath_(source.path()) {
+    for (const std::string& keyword : source.keywords) EnableKeyword(keyword);
     for (const MaterialColor& color : source.colors) colors_[color.name] = color.value;
     for (const MaterialTexture& texture : source.textures) textures_[texture.name] = texture.texture;
 }
@@ -56,14 +57,29 @@ void MaterialInstance::SetFloat(std::string_view name, float value) {
     }
 }
 
-bool MaterialInstance::IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
+MaterialInstance::Keyword* MaterialInstance::FindKeyword(std::string_view name) {
+    for (Keyword& k : keywords_) {
+        if (k.name == name) return &k;
+    }
+    return nullptr;
+}
+
+const MaterialInstance::Keyword* MaterialInstance::FindKeyword(std::string_view name) const {
+    return const_cast<MaterialInstance*>(this)->FindKeyword(name);
+}
+
+bool MaterialInstance::IsKeywordEnabled(std::string_view keyword) const {
+    const Keyword* k = FindKeyword(keyword);
+    return k && k->on;
+}
 
 void MaterialInstance::EnableKeyword(std::string_view keyword) {
-    if (!keywords_.contains(keyword)) keywords_.emplace(keyword);  // no new text for one already on
+    if (Keyword* k = FindKeyword(keyword)) k->on = true;
+    else keywords_.push_back({std::string(keyword), true});
 }
 
 void MaterialInstance::DisableKeyword(std::string_view keyword) {
-    if (const auto found = keywords_.find(keyword); found != keywords_.end()) keywords_.erase(found);
+    if (Keyword* k = FindKeyword(keyword)) k->on = false;
 }
 
 }  // namespace engine

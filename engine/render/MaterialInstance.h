@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -58,7 +58,15 @@ private:
     std::string sourcePath_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
-    std::set<std::string, std::less<>> keywords_;
+    // Every keyword ever named, on or off: turning one off and on again (a
+    // hit flash) makes no new text.
+    struct Keyword {
+        std::string name;
+        bool on = true;
+    };
+    std::vector<Keyword> keywords_;
+    Keyword* FindKeyword(std::string_view name);
+    const Keyword* FindKeyword(std::string_view name) const;
     std::map<std::string, Texture, std::less<>> textures_;
     int renderQueue_ = kShaderRenderQueue;
     mutable const Image* baseMap_ = nullptr;

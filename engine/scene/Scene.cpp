@@ -192,8 +192,11 @@ void Scene::Reconcile(Component& c) {
 }
 
 void Scene::RunStarts() {
+    // Two lists that trade their room, so that starting components allocates
+    // nothing once warm; a start that makes more objects queues them for the next pass.
+    std::vector<Component*> starting = std::move(startingRoom_);
     while (!pendingStarts_.empty()) {
-        std::vector<Component*> starting;
+        starting.clear();
         starting.swap(pendingStarts_);
         std::stable_sort(starting.begin(), starting.end(), EarlierOrder);
         for (Component* c : starting) {
@@ -205,6 +208,8 @@ void Scene::RunStarts() {
             Join(*c);
         }
     }
+    starting.clear();
+    startingRoom_ = std::move(starting);
 }
 
 void Scene::Join(Component& c) {

@@ -114,6 +114,7 @@ private:
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startingRoom_;  // RunStarts' list between calls
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
     // Scratch lists of OnActiveChanged, one pair per nesting depth; a deque so
