@@ -79,6 +79,13 @@ TEST(Haptics, PatternsAreRecordedWithWhetherAGamepadMayRumble) {
     engine::Haptics::Play("Success");
     ASSERT_EQ(engine.Get<engine::HapticsDevice>().history().size(), 2u);
     EXPECT_FALSE(engine.Get<engine::HapticsDevice>().history()[0].gamepadAllowed);
+    for (int i = 0; i < 100; ++i) engine::Haptics::Play("Pattern" + std::to_string(i));
+    const auto history = engine.Get<engine::HapticsDevice>().history();
+    ASSERT_EQ(history.size(), engine::HapticsDevice::kHistory);
+    EXPECT_EQ(history.front().pattern, "Pattern" + std::to_string(100 - engine::HapticsDevice::kHistory));
+    EXPECT_EQ(history.back().pattern, "Pattern99");
+    engine.RunFrames(70);
+    engine::Haptics::Play("Success");
     const engine::Json haptics = engine::Automation::Dump()["haptics"];
     ASSERT_EQ(haptics.size(), 1u) << "only the last second's patterns";
     EXPECT_EQ(haptics[0]["pattern"], "Success");

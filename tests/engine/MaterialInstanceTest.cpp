@@ -37,4 +37,20 @@ TEST(MaterialInstanceTest, TheRenderQueueIsTheShadersOwnUntilSetAndCopiesKeepThe
     EXPECT_EQ(copy.GetFloat("_ZWrite"), 1.0f);
 }
 
+TEST(MaterialInstanceTest, KeywordsFromTheAssetAreOnAndTurnOffAndOnAgainByName) {
+    OneColorMaterial asset;
+    asset.keywords = {"_EMISSION"};
+    engine::MaterialInstance material{asset};
+    EXPECT_TRUE(material.IsKeywordEnabled("_EMISSION"));
+    EXPECT_FALSE(material.IsKeywordEnabled("_NORMALMAP"));
+    material.DisableKeyword("_EMISSION");
+    material.DisableKeyword("_NORMALMAP");  // never on: nothing to do
+    EXPECT_FALSE(material.IsKeywordEnabled("_EMISSION"));
+    EXPECT_FALSE(material.IsKeywordEnabled("_NORMALMAP"));
+    material.EnableKeyword("_EMISSION");
+    material.EnableKeyword("_NORMALMAP");
+    EXPECT_TRUE(material.IsKeywordEnabled("_EMISSION"));
+    EXPECT_TRUE(material.IsKeywordEnabled("_NORMALMAP"));
+}
+
 }  // namespace
