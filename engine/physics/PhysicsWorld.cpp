@@ -360,7 +360,9 @@ struct PhysicsWorld::Impl {
             else e.object = std::make_unique<btCollisionObject>();
         }
         btCollisionObject& now = *e.object;
-        while (now.getNumObjectsWithoutCollision() > 0) now.setIgnoreCollisionCheck(now.getObjectWithoutCollision(0), false);
+        while (now.getNumObjectsWithoutCollision() > 0) {
+            now.setIgnoreCollisionCheck(now.getObjectWithoutCollision(0), false);
+        }
         now.setUserPointer(&e);
         if (e.shape) now.setCollisionShape(e.shape.get());
     }

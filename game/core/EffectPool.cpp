@@ -23,7 +23,9 @@ void EffectPool::Awake() {
     shelf.SetActive(false);
     shelf.transform().SetParent(&transform(), false);
     shelf_ = shelf;
-    for (const PoolDefinition& ahead : prewarm) Reserve(ahead.Template, static_cast<std::size_t>(std::max(0, ahead.Quantity)));
+    for (const PoolDefinition& ahead : prewarm) {
+        Reserve(ahead.Template, static_cast<std::size_t>(std::max(0, ahead.Quantity)));
+    }
 }
 
 void EffectPool::Reserve(const engine::TemplateRef& effect, std::size_t count) {
