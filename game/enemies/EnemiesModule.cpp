@@ -11,11 +11,13 @@
 #include "game/enemies/EnemyPropertySetter.h"
 #include "game/enemies/EnemyResourcesManager.h"
 #include "game/enemies/ExplosiveProps.h"
+#include "game/enemies/ResourceItemAnimation.h"
 
 void RegisterEnemiesModule() {
     engine::RegisterTypes<EnemiesData, EnemyAIController, EnemyPropertySetter, EnemyResourcesManager>();
     engine::RegisterTypes<AcidProjectile, AcidPool, ExplosiveProps, BeamParticleEffect, DamageArea>();
-    engine::RegisterTypes<EnemyAnimationEvents>();
+    engine::RegisterTypes<EnemyAnimationEvents, ResourceItemAnimation>();
+    RegisterLootAutomation();
     RegisterEnemyAutomation();
     RegisterHazardAutomation();
     RegisterEnemyContentRules();
