@@ -176,7 +176,7 @@ void EnemyResourcesManager::ShowFloatingReward() {
             line->transform().SetLocalScale(engine::Vec3(kRewardLineScale));
         }
     }
-    for (engine::Transform* child : std::vector<engine::Transform*>(content->children())) {
+    for (engine::Transform* child : content->children()) {
         const engine::Vec3 own = child->localScale();
         child->SetLocalScale(engine::Vec3(0.0f));
         engine::Tweens::Scale(*child, own, kRewardPopTime).SetEase(engine::Ease::OutBounce);

@@ -253,6 +253,9 @@ TEST_F(ScriptedRun, TheFirstCombatRoomIsWonByTheWeaponAloneWhileTheZombiesClawTh
     const Json& won = dumps[2];
     EXPECT_EQ(won["kills"]["Zombie_Melee"]["total"], 8);
     EXPECT_GT(won["weapons"]["shots"].get<int>(), 8) << "shots, not calls, did the killing";
+    EXPECT_EQ(won["resources"]["Coins"], 24.0) << "each zombie pays its 3 coins once";
+    EXPECT_EQ(won["resources"]["XP"], 40.0) << "and its 5 experience";
+    EXPECT_EQ(won["loot"], (Json{{"items", Json::array()}, {"trails", Json::array()}})) << "the loot has settled and gone";
     EXPECT_LT(won["train"]["health"].get<double>(), dumps[0]["train"]["health"].get<double>())
         << "the zombies' blows reached the train";
     EXPECT_GT(won["train"]["health"].get<double>(), 0.0);
