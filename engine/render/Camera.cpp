@@ -1,11 +1,27 @@
 #include "engine/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <string_view>
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+namespace {
+
+Color SkyColor(const MaterialAsset* material, std::string_view name, const Color& fallback) {
+    if (!material) return fallback;
+    for (const MaterialColor& color : material->colors) {
+        if (color.name == name) return color.value;
+    }
+    return fallback;
+}
+
+}  // namespace
+
+Color Camera::SkyTop() const { return SkyColor(skyMaterial.get(), "_SkyTop", skyTop); }
+Color Camera::SkyHorizon() const { return SkyColor(skyMaterial.get(), "_SkyHorizon", skyHorizon); }
 
 Mat4 Camera::ViewMatrix() const {
     const Vec3 eye = transform().position();

@@ -14,6 +14,14 @@ std::vector<MaterialInstance>& MeshRenderer::materials() {
     return materials_;
 }
 
+void MeshRenderer::SetSharedMaterial(std::size_t index, MaterialAsset* material) {
+    if (sharedMaterials.size() <= index) sharedMaterials.resize(index + 1);
+    sharedMaterials[index] = material;
+    if (!instanced_) return;
+    if (materials_.size() <= index) materials_.resize(index + 1);
+    materials_[index] = material ? MaterialInstance(*material) : MaterialInstance();
+}
+
 const MeshData* MeshRenderer::ResolvedMesh() const {
     if (!resolved_ || resolvedName_ != mesh) {
         resolvedName_ = mesh;

@@ -22,6 +22,9 @@ public:
     std::vector<AssetRef<MaterialAsset>> sharedMaterials;
 
     std::vector<MaterialInstance>& materials();
+    // Puts `material` in slot `index` (adding empty slots before it), as the
+    // shared material and, once copies exist, as a fresh copy.
+    void SetSharedMaterial(std::size_t index, MaterialAsset* material);
     // The built-in shape `mesh` names (looked up again only when it changes); null for none.
     const MeshData* ResolvedMesh() const;
 

@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view kBaseColor = "_BaseColor";
 constexpr std::string_view kEmissionColor = "_EmissionColor";
 constexpr std::string_view kEmissionKeyword = "_EMISSION";
+// Unlit and see-through: drawn with the quads, its colour's alpha its opacity.
+constexpr std::string_view kTransparentShader = "Transparent";
 
 // Flat quads that face the camera, coloured by their `emission`, see-through by its alpha.
 class QuadCollector {
@@ -65,8 +67,10 @@ private:
     void Add(const Mat4& model, const Color& color, const Image* picture = nullptr) {
         RenderList::Batch* batch = &into_.front();
         if (picture) {
-            const auto found = std::find_if(into_.begin(), into_.end(),
-                                            [picture](const RenderList::Batch& b) { return b.texture == picture; });
+            const MeshData* quad = into_.front().mesh;
+            const auto found = std::find_if(into_.begin(), into_.end(), [picture, quad](const RenderList::Batch& b) {
+                return b.texture == picture && b.mesh == quad;
+            });
             batch = found != into_.end() ? &*found
                                          : &into_.emplace_back(RenderList::Batch{into_.front().mesh, picture, {}});
         }
@@ -101,6 +105,18 @@ void CollectQuads(const Component& component, QuadCollector& quads) {
             quads.Segment(points[i - 1].position, points[i].position, trail->width * (0.3f + 0.7f * fresh), color);
         }
     }
+}
+
+// A see-through mesh joins the quads' pass, in a batch of its mesh and picture.
+void AddTransparentMesh(std::vector<RenderList::Batch>& into, const MeshData& mesh, const Mat4& model,
+                        const MaterialInstance& material) {
+    const Image* texture = material.BaseMap();
+    const auto found = std::find_if(into.begin() + 1, into.end(), [&](const RenderList::Batch& b) {
+        return b.mesh == &mesh && b.texture == texture;
+    });
+    RenderList::Batch& batch = found != into.end() ? *found : into.emplace_back(RenderList::Batch{&mesh, texture, {}});
+    const Color color = material.HasProperty(kBaseColor) ? material.GetColor(kBaseColor) : Color{};
+    batch.instances.push_back({model, Color{0.0f, 0.0f, 0.0f, color.a}, Color{color.r, color.g, color.b, 1.0f}});
 }
 
 // `canvas`: where its world-space canvas stands this frame; null on a screen-space one.
@@ -207,8 +223,8 @@ RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
         list.view = camera->ViewMatrix();
         list.projection = camera->ProjectionMatrix(aspect);
         list.eye = camera->transform().position();
-        list.skyTop = camera->skyTop;
-        list.skyHorizon = camera->skyHorizon;
+        list.skyTop = camera->SkyTop();
+        list.skyHorizon = camera->SkyHorizon();
         list.fog = camera->fog;
         list.fogColor = camera->fogColor;
         list.fogStart = camera->fogStart;
@@ -246,6 +262,10 @@ RenderList RenderList::Collect(const Scene& scene, float aspect, Vec2 window) {
             Instance instance{object->transform().localToWorldMatrix(), Color{}, Color{0.0f, 0.0f, 0.0f, 1.0f}};
             const Image* texture = nullptr;
             const auto& materials = renderer->materials();
+            if (!materials.empty() && materials.front().shader() == kTransparentShader) {
+                AddTransparentMesh(list.transparent, *mesh, instance.model, materials.front());
+                continue;
+            }
             if (!materials.empty()) {
                 const MaterialInstance& material = materials.front();
                 texture = material.BaseMap();

@@ -48,7 +48,8 @@ struct RenderList {
     // Camera-facing quads with alpha (particles, billboards, lines, trails),
     // drawn after the rest with blending, one batch per picture on them
     // (the first has none); their colour is in `emission`, the picture's
-    // colours multiply it.
+    // colours multiply it. Meshes of the "Transparent" shader (a fog layer)
+    // follow them, one batch per mesh and picture.
     std::vector<Batch> transparent;
     std::size_t transparentCount() const;
 

@@ -2,10 +2,17 @@
 
 #include "engine/scene/ReflectFields.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/EnvironmentManager.h"
+#include "game/camera/EnvironmentPreset.h"
+#include "game/camera/EnvironmentSetter.h"
 #include "game/camera/FXController.h"
+#include "game/camera/Position_Preset.h"
 
 void RegisterCameraModule() {
     engine::RegisterTypes<CameraManager>();
     engine::RegisterTypes<FXController>();
+    engine::RegisterTypes<Position_Preset, EnvironmentPreset, EnvironmentSetter, EnvironmentManager>();
     RegisterCameraAutomation();
+    RegisterEnvironmentAutomation();
+    RegisterEnvironmentContentRules();
 }

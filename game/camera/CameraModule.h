@@ -3,3 +3,5 @@
 // Makes the camera types and their automation known to the engine.
 void RegisterCameraModule();
 void RegisterCameraAutomation();
+void RegisterEnvironmentAutomation();
+void RegisterEnvironmentContentRules();

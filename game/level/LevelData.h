@@ -5,6 +5,7 @@
 
 #include "engine/scene/Media.h"
 #include "engine/scene/Reflect.h"
+#include "game/camera/EnvironmentPreset.h"
 #include "game/level/LevelNode.h"
 #include "game/level/eLevel.h"
 
@@ -19,5 +20,7 @@ public:
     std::string biome;
     engine::Picture levelIcon;
     std::vector<LevelNode> nodes;
+    std::vector<engine::AssetRef<EnvironmentPreset>> environmentPresets;  // the looks it may take
 };
-ENGINE_ASSET(LevelData, levelType, levelId, levelName, levelIndex, levelDescription, biome, levelIcon, nodes)
+ENGINE_ASSET(LevelData, levelType, levelId, levelName, levelIndex, levelDescription, biome, levelIcon, nodes,
+             environmentPresets)

@@ -1,5 +1,9 @@
 // stb_image itself is built into the engine.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
 #include "tests/app/ExecutableFixture.h"
@@ -158,6 +162,44 @@ TEST_F(Screenshot, HeadlessRunsNeverNeedOpenGL) {
                                     Write("shot.jsonl", "{\"screenshot\": \"" + (dir / "y.png").string() + "\"}\n"));
     EXPECT_EQ(headlessShot.code, 1);
     EXPECT_NE(headlessShot.err.find("cannot take the screenshot"), std::string::npos) << headlessShot.err;
+}
+
+// Each shipped level at its home screen, the second reached by completing the
+// first: the dump names a preset the level offers, and the pictures differ.
+TEST_F(Screenshot, EachLevelTakesAnEnvironmentItOffersAndLooksItsOwn) {
+    const std::vector<std::string> levels = {"Level1", "Level2"};
+    std::string script;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) script += "{\"call\": \"GameManager.LevelCompleted\"}\n{\"call\": \"GameManager.MoveToNextLevel\"}\n";
+        const std::string name = (dir / levels[i]).string();
+        script += "{\"frames\": 20}\n{\"screenshot\": \"" + name + ".png\"}\n{\"dump\": \"" + name + ".json\"}\n";
+    }
+    const Result r = Draw("--offscreen --data-dir " + Data() + " --script " + Write("levels.jsonl", script));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<Picture> pictures(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const auto dump = nlohmann::json::parse(ReadFile(dir / (levels[i] + ".json")));
+        const auto level = nlohmann::json::parse(
+            ReadFile(std::string(RAILGUARD_SOURCE_ASSETS) + "/data/levels/" + levels[i] + ".json"));
+        EXPECT_EQ(dump["level"]["levelType"], levels[i]);
+        const auto& offered = level["fields"]["environmentPresets"];
+        ASSERT_FALSE(offered.empty()) << levels[i] << " offers no environment";
+        EXPECT_NE(std::find(offered.begin(), offered.end(), dump["environment"]["preset"]), offered.end())
+            << levels[i] << " took " << dump["environment"]["preset"];
+        ASSERT_TRUE(pictures[i].Load((dir / (levels[i] + ".png")).string()));
+    }
+    // The ground under the path markers: the two looks differ by far more than noise.
+    const auto mean = [](const Picture& p) {
+        double sum[3] = {0, 0, 0};
+        int count = 0;
+        p.Share(0.0, 0.3, 1.0, 0.8, [&](int red, int green, int blue) {
+            sum[0] += red, sum[1] += green, sum[2] += blue, ++count;
+            return true;
+        });
+        return std::array<double, 3>{sum[0] / count, sum[1] / count, sum[2] / count};
+    };
+    const auto first = mean(pictures[0]), second = mean(pictures[1]);
+    EXPECT_GT(std::abs(first[0] - second[0]) + std::abs(first[1] - second[1]) + std::abs(first[2] - second[2]), 60.0);
 }
 
 }  // namespace

@@ -98,3 +98,49 @@ TEST_F(RenderListTest, WithoutACameraNothingIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderListTest, ASkyMaterialGivesTheSkyTheColoursItHas) {
+    engine::Camera& camera = *engine.scene().FindFirst<engine::Camera>();
+    const engine::Color horizon = camera.skyHorizon;
+    camera.skyMaterial = engine.Find<engine::Content>()->Load<engine::MaterialAsset>("data/Sky.json");
+    ASSERT_TRUE(camera.skyMaterial);
+    engine::RenderList list = Collect();
+    EXPECT_EQ(list.skyTop, (engine::Color{0.1f, 0.2f, 0.3f, 1.0f}));
+    EXPECT_EQ(list.skyHorizon, horizon) << "a colour the material lacks stays the camera's";
+    camera.skyMaterial = nullptr;
+    EXPECT_EQ(Collect().skyTop, camera.skyTop);
+}
+
+TEST_F(RenderListTest, TransparentMeshesAreDrawnSeeThroughAfterTheRest) {
+    auto* mist = engine.Find<engine::Content>()->Load<engine::MaterialAsset>("data/Mist.json");
+    ASSERT_NE(mist, nullptr);
+    Add("Cube");
+    Add("Plane").sharedMaterials = {mist};
+    Add("Plane").sharedMaterials = {mist};
+    const engine::RenderList list = Collect();
+    ASSERT_EQ(list.batches.size(), 1u) << "the plain cube alone is opaque";
+    ASSERT_EQ(list.transparent.size(), 2u) << "the quads' batch, then the planes'";
+    const engine::RenderList::Batch& planes = list.transparent.back();
+    EXPECT_EQ(planes.mesh, engine::BuiltInMesh("Plane"));
+    ASSERT_EQ(planes.instances.size(), 2u);
+    EXPECT_EQ(planes.instances[0].base, (engine::Color{0.0f, 0.0f, 0.0f, 0.4f}));
+    EXPECT_EQ(planes.instances[0].emission, (engine::Color{0.5f, 0.6f, 0.7f, 1.0f}));
+    EXPECT_EQ(list.transparentCount(), 2u);
+}
+
+TEST_F(RenderListTest, SettingASharedMaterialReplacesTheRenderersCopy) {
+    auto* mist = engine.Find<engine::Content>()->Load<engine::MaterialAsset>("data/Mist.json");
+    engine::MeshRenderer& renderer = Add("Cube");
+    renderer.materials().front().SetColor("_BaseColor", engine::Color{1, 0, 0, 1});
+    renderer.SetSharedMaterial(2, mist);
+    ASSERT_EQ(renderer.sharedMaterials.size(), 3u);
+    ASSERT_EQ(renderer.materials().size(), 3u);
+    EXPECT_EQ(renderer.materials()[2].shader(), "Transparent");
+    EXPECT_EQ(renderer.materials()[0].GetColor("_BaseColor"), (engine::Color{1, 0, 0, 1})) << "other slots keep theirs";
+    renderer.SetSharedMaterial(0, mist);
+    EXPECT_EQ(renderer.materials()[0].GetColor("_BaseColor"), (engine::Color{0.5f, 0.6f, 0.7f, 0.4f}));
+}
+
+}  // namespace
