@@ -49,7 +49,7 @@ struct RenderList {
     // drawn after the rest with blending, one batch per picture on them
     // (the first has none); their colour is in `emission`, the picture's
     // colours multiply it. Meshes of the "Transparent" shader (a fog layer)
-    // follow them, one batch per mesh and picture.
+    // are drawn in this pass too, one batch per mesh and picture.
     std::vector<Batch> transparent;
     std::size_t transparentCount() const;
 
