@@ -184,6 +184,19 @@ def joystick(folder):
         write_png(os.path.join(folder, name + ".png"), size, size, pixel)
 
 
+def vignette(folder):
+    """The screen-edge glow of hits and kills: white, clear in the middle, tinted and faded by the scene."""
+    size = 256
+    c = (size - 1) / 2
+
+    def pixel(x, y):
+        r = math.hypot((x - c) / c, (y - c) / c) / math.sqrt(2)  # 1 at the corners
+        t = max(0.0, min(1.0, (r - 0.35) / 0.55))
+        return [255, 255, 255, int(255 * t * t * (3 - 2 * t))]
+
+    write_png(os.path.join(folder, "vignette.png"), size, size, pixel)
+
+
 if __name__ == "__main__":
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(root, "textures")
@@ -191,5 +204,6 @@ if __name__ == "__main__":
     ground(folder)
     room_badges(os.path.join(folder, "ui"))
     joystick(os.path.join(folder, "ui"))
+    vignette(os.path.join(folder, "ui"))
     enemy_skins(os.path.join(folder, "enemies"))
     resource_icons(os.path.join(folder, "resources"))

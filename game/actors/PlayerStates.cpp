@@ -12,6 +12,7 @@
 #include "game/actors/StatBar.h"
 #include "game/actors/WeaponsManager.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/VisualsEffectsManager.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/economy/NumericFormat.h"
@@ -152,6 +153,7 @@ void PlayerStates::TakeDamage(float damage) {
         if (damage >= 1.0f) PunchBar(shieldSlider.get(), shieldPunch_, ShieldBarColor);
         PlayEffect(shieldEffect);
         UpdateShieldSlider();
+        VisualsEffectsManager::PlayHitVignette(damage, shieldVignetteColor);
         if (damage > 1.0f) PlayEffect(damageEffect);
     } else {
         currentHealth = std::max(currentHealth - damage, 0.0f);
@@ -159,6 +161,7 @@ void PlayerStates::TakeDamage(float damage) {
         if (damage >= 1.0f) PunchBar(healthSlider.get(), healthPunch_, HealthBarColor);
         UpdateHealthSlider();
         if (damage > 1.0f) PlayEffect(damageEffect);
+        VisualsEffectsManager::PlayHitVignette(damage, kDamageColor);
     }
 
     Shake(0.2f, 3.0f, 2.0f);

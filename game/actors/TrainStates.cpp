@@ -13,6 +13,7 @@
 #include "game/actors/PlayerStates.h"
 #include "game/actors/StatBar.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/VisualsEffectsManager.h"
 #include "game/economy/NumericFormat.h"
 #include "game/economy/UITools.h"
 #include "game/flow/DataManager.h"
@@ -169,7 +170,7 @@ void TrainStates::DamageShield(float damage) {
     }
     if (engine::ParticleSystem* effect = shieldEffect.get()) effect->Play();
     UpdateShieldSlider();
-    // The screen's shield-hit vignette joins here once the effects manager exists.
+    VisualsEffectsManager::PlayHitVignette(damage, shieldVignetteColor);
     if (engine::ParticleSystem* effect = damageEffect.get(); effect && damage > 1.0f) effect->Play();
 }
 

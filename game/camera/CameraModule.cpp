@@ -6,13 +6,16 @@
 #include "game/camera/EnvironmentPreset.h"
 #include "game/camera/EnvironmentSetter.h"
 #include "game/camera/FXController.h"
+#include "game/camera/LookAtCamera.h"
 #include "game/camera/Position_Preset.h"
+#include "game/camera/VisualsEffectsManager.h"
 
 void RegisterCameraModule() {
-    engine::RegisterTypes<CameraManager>();
+    engine::RegisterTypes<CameraManager, VisualsEffectsManager, LookAtCamera>();
     engine::RegisterTypes<FXController>();
     engine::RegisterTypes<Position_Preset, EnvironmentPreset, EnvironmentSetter, EnvironmentManager>();
     RegisterCameraAutomation();
+    RegisterEffectsAutomation();
     RegisterEnvironmentAutomation();
     RegisterEnvironmentContentRules();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/actors/WeaponSelectionObject.h"
+#include "game/camera/VisualsEffectsManager.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyAIController.h"
@@ -321,6 +322,11 @@ void RoomManager::HandleEnemyDeath(EnemyAIController* enemy) {
     if (tracked == enemies_.end()) return;
     enemies_.erase(tracked);
     enemiesAlive = static_cast<int>(enemies_.size());
+    if (enemiesAlive == 0) {
+        if (VisualsEffectsManager* effects = VisualsEffectsManager::Existing()) {
+            effects->ApplyEnemyDeathEffects(DeathEffectOptions::All);
+        }
+    }
     OnEnemyKilled.Raise(enemy->enemyType);
 }
 

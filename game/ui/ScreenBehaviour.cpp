@@ -49,14 +49,15 @@ void ScreenBehaviour<Key>::OpenScreen(const ScreenParameters&) {
     engine::Tweens::KillTweensOf(group);
     if (m_Fading && HasEffect(m_OpenEffects, ScreenEffectOptions::Animation)) {
         group.alpha = 0.0f;
-        engine::Tweens::Fade(group, 1.0f, m_FadeDuration);
+        engine::Tweens::Fade(group, 1.0f, m_FadeDuration).SetUnscaled();
     } else if (m_Fading) {
         group.alpha = 1.0f;
     }
     if (m_Bouncing && HasEffect(m_OpenEffects, ScreenEffectOptions::Animation)) {
         // A punch still under way first settles back, so bounces never compound.
         engine::Tweens::KillTweensOf(transform(), true);
-        engine::Tweens::PunchScale(transform(), transform().localScale() * m_Bounce, m_BounceDuration, 1, 1.0f);
+        engine::Tweens::PunchScale(transform(), transform().localScale() * m_Bounce, m_BounceDuration, 1, 1.0f)
+            .SetUnscaled();
     }
     PlayEffects(m_OpenEffects, true);
 }
@@ -69,7 +70,7 @@ void ScreenBehaviour<Key>::CloseScreen() {
     engine::Tweens::KillTweensOf(group);
     if (m_Fading && HasEffect(m_CloseEffects, ScreenEffectOptions::Animation)) {
         const engine::Ref<ScreenBehaviour> self(this);
-        engine::Tweens::Fade(group, 0.0f, m_FadeDuration * 0.5f).OnComplete([self] {
+        engine::Tweens::Fade(group, 0.0f, m_FadeDuration * 0.5f).SetUnscaled().OnComplete([self] {
             if (ScreenBehaviour* screen = self.get()) screen->Deactivate();
         });
     } else {

@@ -63,7 +63,7 @@ engine::Routine TransitionScreen::Sequence() {
     co_await FadeTo(1.0f, fadeInDuration);  // a step of the sequence: stopping it stops the fade
     OnFadeInComplete.Raise();
     currentState = TransitionState::Holding;
-    co_await engine::WaitForSeconds(holdDuration);
+    co_await engine::WaitForRealSeconds(holdDuration);
     OnHoldDurationComplete.Raise();
     currentState = TransitionState::FadingOut;
     co_await FadeTo(0.0f, fadeOutDuration);
@@ -79,7 +79,7 @@ engine::Routine TransitionScreen::FadeTo(float opacity, float duration) {
     const float start = image->color.a;
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += engine::Time::Delta();
+        elapsed += engine::Time::UnscaledDelta();  // a kill's slow motion must not stretch it
         const float k = std::clamp(fadeCurve.Evaluate(elapsed / duration), 0.0f, 1.0f);
         SetAlpha(start + k * (opacity - start));
         co_await engine::NextFrame{};

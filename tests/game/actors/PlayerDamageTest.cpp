@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/render/CameraNoise.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Ui.h"
 #include "game/camera/CameraGameConfig.h"
+#include "game/camera/VisualsEffectsManager.h"
 #include "tests/game/actors/PlayerRig.h"
 
 namespace {
@@ -47,6 +50,31 @@ TEST_F(PlayerDamage, EveryAcceptedHitShakesTheLiveCameraUntilTheShakeRunsOut) {
     p.TakeDamage(200.0f);
     EXPECT_FLOAT_EQ(noise.amplitudeGain, 5.0f) << "death shakes harder, after the hit's own shake";
     EXPECT_FLOAT_EQ(noise.frequencyGain, 3.0f);
+}
+
+TEST_F(PlayerDamage, AShieldHitShowsTheShieldColourOnScreenAndAHealthHitRed) {
+    engine::UiImage& vignette = engine_->scene().CreateObject("Damage Vignette").AddComponent<engine::UiImage>();
+    vignette.color.a = 0.0f;
+    engine_->scene().CreateObject("Effects").AddComponent<VisualsEffectsManager>().damageVignette = &vignette;
+    SetPlayerStats(100.0f, 10.0f);
+    PlayerStates& p = MakePlayer();
+    p.shieldVignetteColor = {0.1f, 0.5f, 0.9f, 1.0f};
+
+    p.TakeDamage(4.0f);
+    float peak = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        engine_->Step();
+        peak = std::max(peak, vignette.color.a);
+    }
+    EXPECT_FLOAT_EQ(peak, 0.34f);
+    EXPECT_FLOAT_EQ(vignette.color.b, 0.9f);
+    engine_->RunSeconds(0.2);
+    EXPECT_EQ(vignette.color.a, 0.0f) << "0.15 s in, 0.15 s out";
+
+    p.TakeDamage(6.0f);  // empties the shield
+    p.TakeDamage(5.0f);
+    EXPECT_EQ(vignette.color.r, 1.0f);
+    EXPECT_EQ(vignette.color.b, 0.0f);
 }
 
 TEST_F(PlayerDamage, AHitWithinTheShieldLeavesHealthAlone) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Ui.h"
+#include "game/camera/VisualsEffectsManager.h"
 #include "tests/game/actors/TrainRig.h"
 
 namespace {
@@ -67,6 +70,31 @@ INSTANTIATE_TEST_SUITE_P(Table, TrainIgnoredDamage,
                          ::testing::Values(IgnoredBlow{"Zero", 0.0f}, IgnoredBlow{"Negative", -5.0f},
                                            IgnoredBlow{"NotANumber", std::numeric_limits<float>::quiet_NaN()}),
                          [](const ::testing::TestParamInfo<IgnoredBlow>& blow) { return blow.param.name; });
+
+TEST_F(TrainDamage, OnlyAShieldHitShowsTheScreenVignetteInTheShieldColour) {
+    engine::UiImage& vignette = engine_->scene().CreateObject("Damage Vignette").AddComponent<engine::UiImage>();
+    vignette.color = {1.0f, 1.0f, 1.0f, 0.0f};
+    engine_->scene().CreateObject("Effects").AddComponent<VisualsEffectsManager>().damageVignette = &vignette;
+    engine_->Step();
+    train->shieldVignetteColor = {0.0f, 0.6f, 1.0f, 1.0f};
+
+    train->TakeDamage(10.0f);  // all on the shield
+    float peak = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        engine_->Step();
+        peak = std::max(peak, vignette.color.a);
+    }
+    EXPECT_FLOAT_EQ(peak, 0.34f);
+    EXPECT_EQ(vignette.color.r, 0.0f);
+    engine_->RunSeconds(0.2);
+    EXPECT_EQ(vignette.color.a, 0.0f);
+
+    vignette.color = {1.0f, 1.0f, 1.0f, 0.0f};
+    train->TakeDamage(5.0f);  // the shield is empty now
+    engine_->RunSeconds(0.1);
+    EXPECT_EQ(vignette.color.a, 0.0f) << "a health hit on the train shows none";
+    EXPECT_EQ(vignette.color.r, 1.0f);
+}
 
 TEST_F(TrainDamage, AShieldTakesAnEqualBlowAlone) {
     engine_->Step();
