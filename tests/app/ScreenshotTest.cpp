@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
@@ -132,6 +133,53 @@ TEST_F(Screenshot, TheSelectedPathGlowsInScriptedShots) {
     const double glowAfter = lit.Share(0.0, 0.1, 1.0, 1.0, Glowing);
     EXPECT_LT(glowBefore, 0.002);
     EXPECT_GT(glowAfter, 0.01) << "the track pieces of the chosen path glow";
+}
+
+// The mean brightness of the box, 0 to 765.
+double Brightness(const Picture& p, double x0, double y0, double x1, double y1) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = int(y0 * p.height); y < int(y1 * p.height); ++y) {
+        for (int x = int(x0 * p.width); x < int(x1 * p.width); ++x) {
+            const unsigned char* c = &p.rgba[(std::size_t(y) * std::size_t(p.width) + std::size_t(x)) * 4];
+            sum += c[0] + c[1] + c[2];
+            ++count;
+        }
+    }
+    return count ? sum / count : 0.0;
+}
+
+// The share of pixels whose red and blue moved apart between the two pictures:
+// the colour split samples red and blue from either side of each point.
+double SplitBetween(const Picture& a, const Picture& b) {
+    int split = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        const int red = int(b.rgba[i]) - int(a.rgba[i]);
+        const int blue = int(b.rgba[i + 2]) - int(a.rgba[i + 2]);
+        split += std::abs(red - blue) > 40 ? 1 : 0;
+    }
+    return a.rgba.empty() ? 0.0 : double(split) / double(a.rgba.size() / 4);
+}
+
+TEST_F(Screenshot, AKillBurstLightsTheScreenEdgesAndSplitsTheColoursUntilItFades) {
+    const std::string rest = (dir / "rest.png").string(), burst = (dir / "burst.png").string(),
+                      after = (dir / "after.png").string();
+    const Result r = Draw("--offscreen --data-dir " + Data() + " --script " +
+                          Write("burst.jsonl", "{\"frames\": 30}\n{\"screenshot\": \"" + rest +
+                                                   "\"}\n{\"call\": \"VisualsEffectsManager.ApplyEnemyDeathEffects\"}\n"
+                                                   "{\"frames\": 5}\n{\"screenshot\": \"" + burst +
+                                                   "\"}\n{\"frames\": 90}\n{\"screenshot\": \"" + after + "\"}\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    Picture calm, lit, later;
+    ASSERT_TRUE(calm.Load(rest));
+    ASSERT_TRUE(lit.Load(burst));
+    ASSERT_TRUE(later.Load(after));
+    EXPECT_GT(Brightness(lit, 0.0, 0.0, 0.1, 0.03), Brightness(calm, 0.0, 0.0, 0.1, 0.03) + 15.0)
+        << "the white vignette over the sky in the corner";
+    EXPECT_NEAR(Brightness(later, 0.0, 0.0, 0.1, 0.03), Brightness(calm, 0.0, 0.0, 0.1, 0.03), 3.0);
+    const double split = SplitBetween(calm, lit), calmAgain = SplitBetween(calm, later);
+    EXPECT_GT(split, 0.002) << "red and blue shifted apart along the edges";
+    EXPECT_LT(calmAgain, split / 5.0) << "gone once the burst is over";
 }
 
 TEST_F(Screenshot, TheGameWindowDrawsTheSameGameOnAVirtualDisplay) {
