@@ -104,6 +104,20 @@ TEST(ScreenBase, AFadingScreenPlaysItsCloseSoundAtOnceAndHidesHalfAFadeLater) {
     EXPECT_EQ(ui.game->GameState(), GameStates::Idle) << "resumed once hidden";
 }
 
+TEST(ScreenBase, ScreenFadesKeepToRealTimeWhileTheGameRunsSlowed) {
+    UiRig ui;
+    ui.Frames(1);
+    ui.engine.time().scale = 0.25;  // a kill's slow motion
+    ui.perks->m_Fading = true;
+    ui.screens->ShowScreen(eScreen::PerkSelectionScreen, false);
+    ui.Frames(27);  // 0.45 s of real time
+    EXPECT_FLOAT_EQ(ui.perks->MainCanvasGroup().alpha, 1.0f);
+    ui.screens->HideScreen(eScreen::PerkSelectionScreen, false);
+    ui.Frames(14);
+    EXPECT_FALSE(ui.perks->IsOpen());
+    ui.engine.time().scale = 1.0;
+}
+
 TEST(ScreenBase, ReopeningDuringTheClosingFadeKeepsTheScreenOpen) {
     UiRig ui;
     ui.Frames(1);

@@ -72,6 +72,19 @@ TEST(TransitionScreen, FadesInHoldsAndFadesOutRaisingItsEventsInOrderThenCloses)
     EXPECT_FLOAT_EQ(Alpha(ui), 0.0f);
 }
 
+TEST(TransitionScreen, KeepsToRealTimeWhileTheGameRunsSlowed) {
+    UiRig ui;
+    ui.Frames(1);
+    TransitionLog log(ui.engine);
+    ui.engine.time().scale = 0.25;  // a kill's slow motion
+    ui.screens->ShowScreen(eScreen::Transition, false, {0.5f, 0.5f, 0.5f});
+    const double start = ui.engine.time().unscaledTime;
+    while (log.events.size() < 3 && ui.engine.time().unscaledTime - start < 5.0) ui.Frames(1);
+    EXPECT_EQ(log.events.size(), 3u);
+    EXPECT_NEAR(ui.engine.time().unscaledTime - start, 1.5, 0.05) << "real seconds, not game seconds";
+    ui.engine.time().scale = 1.0;
+}
+
 TEST(TransitionScreen, OpeningWithDurationsUsesThemAndClosingMidwayStopsEverything) {
     UiRig ui;
     ui.Frames(1);
