@@ -423,19 +423,14 @@ TEST_F(ScriptedRun, TheJoystickWalksThePlayerAndATrainBrokenToPiecesLosesTheRun)
               std::string::npos);
 }
 
-TEST_F(ScriptedRun, KillingAWaveSlowsTimeForAMomentAndHandsItBackAtOne) {
-    const Result r = Play(
-        "{\"tap\": \"Screens Canvas/Idle Screen/Play\"}\n{\"frames\": 2}\n{\"wait\": 5}\n"
-        "{\"tap\": \"Screens Canvas/Path Selection Screen/Paths/Centre\"}\n{\"frames\": 2}\n"
-        "{\"tap\": \"Screens Canvas/Path Selection Screen/Go\"}\n{\"wait\": 3.5}\n"
-        "{\"expect\": {\"gameState\": \"Playing\", \"room/wave\": 0, \"effects/timeScale\": 1}}\n"
-        "{\"wait\": 2}\n{\"dump\": \"-\"}\n"
-        "{\"call\": \"RoomManager.DebugKillAllEnemies\"}\n{\"frames\": 1}\n{\"dump\": \"-\"}\n"
-        "{\"wait\": 1}\n{\"dump\": \"-\"}\n");
+TEST_F(ScriptedRun, AKilledWavePaysItsLootAndItsBurstHandsTimeBackAtOne) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/KillAWaveForItsLootAndItsBurst.jsonl";
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<Json> dumps = DumpsIn(r.out);
-    ASSERT_EQ(dumps.size(), 3u) << r.out;
-    ASSERT_GT(dumps[0]["room"]["alive"].get<int>(), 0) << "a wave to kill";
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+    const int wave = dumps[0]["room"]["alive"].get<int>();
+    ASSERT_GT(wave, 0) << "a wave to kill";
     const Json& burst = dumps[1]["effects"];
     EXPECT_EQ(dumps[1]["room"]["alive"], 0);
     EXPECT_TRUE(burst["slowMotion"].get<bool>());
@@ -443,6 +438,7 @@ TEST_F(ScriptedRun, KillingAWaveSlowsTimeForAMomentAndHandsItBackAtOne) {
     EXPECT_LT(burst["fixedDeltaTime"].get<double>(), 0.01) << "the physics step follows the time scale";
     EXPECT_GT(burst["normalVignette"].get<double>(), 0.0);
     EXPECT_GT(burst["chromaticAberration"].get<double>(), 0.0);
+    EXPECT_FALSE(dumps[1]["loot"]["items"].empty()) << "the wave's loot is in flight";
     const Json& rest = dumps[2]["effects"];
     EXPECT_FALSE(rest["slowMotion"].get<bool>());
     EXPECT_EQ(rest["timeScale"], 1.0);
@@ -450,6 +446,11 @@ TEST_F(ScriptedRun, KillingAWaveSlowsTimeForAMomentAndHandsItBackAtOne) {
     EXPECT_EQ(rest["normalVignette"], 0.0);
     EXPECT_EQ(rest["chromaticAberration"], 0.0);
     EXPECT_EQ(rest["lensDistortion"], 0.0);
+    const Json& before = dumps[0]["resources"];
+    const Json& after = dumps[3]["resources"];
+    EXPECT_EQ(after["Coins"].get<double>() - before["Coins"].get<double>(), 3.0 * wave) << "3 coins a zombie, once";
+    EXPECT_EQ(after["XP"].get<double>() - before["XP"].get<double>(), 5.0 * wave) << "5 experience a zombie, once";
+    EXPECT_EQ(dumps[3]["loot"], (Json{{"items", Json::array()}, {"trails", Json::array()}})) << "settled and gone";
 }
 
 }  // namespace
