@@ -39,7 +39,14 @@ bool LayoutGroup::NeedsRebuild(Vec2 screen) const {
     const UiRect* rect = GetComponent<UiRect>();
     if (!rect) return false;
     if (!built_ || screen != builtScreen_ || !Near(rect->SizeInUnits(screen), builtSize_)) return true;
-    return IdsOf(LayoutChildren()) != builtChildren_;
+    // Asked every frame of every group: the children are compared in place.
+    std::size_t seen = 0;
+    bool same = true;
+    ForEachLayoutChild([&](UiRect& child) {
+        same = same && seen < builtChildren_.size() && builtChildren_[seen] == child.id();
+        ++seen;
+    });
+    return !same || seen != builtChildren_.size();
 }
 
 void LayoutGroup::OnEnable() {
@@ -53,8 +60,8 @@ void LayoutGroup::OnDisable() {
     if (UiEventSystem* ui = engine ? engine->Find<UiEventSystem>() : nullptr) ui->layouts().Untrack(*this);
 }
 
-std::vector<UiRect*> LayoutGroup::LayoutChildren() const {
-    std::vector<UiRect*> children;
+template <class Visit>
+void LayoutGroup::ForEachLayoutChild(Visit&& visit) const {
     for (const Transform* child : transform().children()) {
         const GameObject& object = child->gameObject();
         if (!object.activeSelf() || object.destroyPending()) continue;
@@ -62,8 +69,13 @@ std::vector<UiRect*> LayoutGroup::LayoutChildren() const {
         if (!rect) continue;
         const LayoutElement* element = object.GetComponent<LayoutElement>();
         if (element && element->enabled() && element->ignoreLayout) continue;
-        children.push_back(rect);
+        visit(*rect);
     }
+}
+
+std::vector<UiRect*> LayoutGroup::LayoutChildren() const {
+    std::vector<UiRect*> children;
+    ForEachLayoutChild([&children](UiRect& rect) { children.push_back(&rect); });
     return children;
 }
 

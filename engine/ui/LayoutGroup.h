@@ -58,6 +58,8 @@ protected:
     void OnDisable() override;
 
     std::vector<UiRect*> LayoutChildren() const;
+    template <class Visit>
+    void ForEachLayoutChild(Visit&& visit) const;
     // `size`: the group's rect in its children's canvas units.
     virtual void Arrange(Vec2 size, const std::vector<UiRect*>& children, Vec2 screen) = 0;
     // `position`: of the child's top-left corner from the group's, in canvas units.

@@ -25,7 +25,7 @@ void AddOnce(std::vector<LayoutGroup*>& groups, LayoutGroup* group) {
 }
 
 // Rebuilds `due` inner first, then whatever those builds changed among `candidates`.
-void RebuildInnerFirst(std::vector<LayoutGroup*> due, const std::vector<LayoutGroup*>& candidates, Vec2 screen) {
+void RebuildInnerFirst(std::vector<LayoutGroup*>& due, const std::vector<LayoutGroup*>& candidates, Vec2 screen) {
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         for (LayoutGroup* group : candidates) {
             if (group->NeedsRebuild(screen)) AddOnce(due, group);
@@ -54,7 +54,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(UiRect& rect) {
     for (LayoutGroup* group : rect.gameObject().GetComponentsInChildren<LayoutGroup>()) {
         if (group->isActiveAndEnabled()) groups.push_back(group);
     }
-    RebuildInnerFirst(groups, groups, CurrentScreen(Engine::CurrentOrNull()));
+    std::vector<LayoutGroup*> due = groups;
+    RebuildInnerFirst(due, groups, CurrentScreen(Engine::CurrentOrNull()));
 }
 
 void LayoutRebuilder::Track(LayoutGroup& group) {
@@ -67,11 +68,14 @@ void LayoutRebuilder::Mark(UiRect& rect) { marked_.emplace_back(rect); }
 
 void LayoutRebuilder::RebuildDirty(Vec2 screen) {
     std::erase_if(groups_, [](const Ref<LayoutGroup>& group) { return !group; });
-    std::vector<LayoutGroup*> tracked;
+    // Both lists keep their room from frame to frame.
+    std::vector<LayoutGroup*>& tracked = tracked_;
+    std::vector<LayoutGroup*>& due = due_;
+    tracked.clear();
+    due.clear();
     for (const Ref<LayoutGroup>& group : groups_) {
         if (group->isActiveAndEnabled()) tracked.push_back(group.get());
     }
-    std::vector<LayoutGroup*> due;
     for (const Ref<UiRect>& rect : marked_) {
         if (!rect) continue;
         for (const Transform* t = &rect->transform(); t; t = t->parent()) {
@@ -81,7 +85,7 @@ void LayoutRebuilder::RebuildDirty(Vec2 screen) {
         }
     }
     marked_.clear();
-    RebuildInnerFirst(std::move(due), tracked, screen);
+    RebuildInnerFirst(due, tracked, screen);
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@ public:
 private:
     std::vector<Ref<LayoutGroup>> groups_;
     std::vector<Ref<UiRect>> marked_;
+    std::vector<LayoutGroup*> tracked_, due_;  // RebuildDirty's lists, only within one call
 };
 
 }  // namespace engine
