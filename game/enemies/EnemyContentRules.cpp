@@ -72,8 +72,8 @@ void CheckBossBehaviors(const EnemiesData& catalogue, const EnemyData& entry, co
 bool RootCarries(const engine::TemplateRef& shot, std::string_view component) {
     const engine::ContentFile* file = shot.file();
     if (!file || file->roots.empty()) return false;
-    for (const engine::ComponentSpec& spec : file->roots.front().components) {
-        if (spec.type && spec.type->name == component) return true;
+    for (const engine::ComponentSpec& declared : file->roots.front().components) {
+        if (declared.type && declared.type->name == component) return true;
     }
     return false;
 }
