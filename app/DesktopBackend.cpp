@@ -12,7 +12,8 @@ Backend DesktopBackend() {
         return std::unique_ptr<engine::Platform>(engine::WindowPlatform::Create(width, height, fullscreen, error));
     };
     backend.offscreen = [](int width, int height, std::string& error) {
-        return std::unique_ptr<engine::Platform>(engine::OffscreenPlatform::Create(width, height, 1.0 / 60.0, error));
+        return std::unique_ptr<engine::Platform>(engine::OffscreenPlatform::Create(
+            width, height, 1.0 / 60.0, error, engine::OffscreenPlatform::Drawing::OnScreenshot));
     };
     backend.devices = [](std::vector<std::unique_ptr<engine::EngineSystem>>& devices, std::string& soundError) {
         if (std::unique_ptr<engine::MixerAudioDevice> audio = engine::MixerAudioDevice::Open(soundError)) {

@@ -241,7 +241,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
     if (runner && runner->failed()) code = kExitFailure;
     if (options.screenshot) {
-        if (std::string problem = engine.platform().SaveScreenshot(*options.screenshot); !problem.empty()) {
+        if (std::string problem = engine.platform().SaveScreenshot(engine, *options.screenshot); !problem.empty()) {
             err << "railguard: cannot save the screenshot " << options.screenshot->string() << ": " << problem << "\n";
             code = kExitFailure;
         }

@@ -129,7 +129,7 @@ bool ScriptRunner::Execute(engine::Engine& engine, const ScriptCommand& command)
             }
             return true;
         case Kind::Screenshot:
-            if (std::string problem = engine.platform().SaveScreenshot(command.text); !problem.empty()) {
+            if (std::string problem = engine.platform().SaveScreenshot(engine, command.text); !problem.empty()) {
                 return Fail(command, "cannot take the screenshot '" + command.text + "': " + problem);
             }
             return true;

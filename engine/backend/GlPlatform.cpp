@@ -68,7 +68,7 @@ std::vector<std::uint8_t> GlPlatform::Pixels() const {
     return renderer_ ? renderer_->ReadPixels(fbo_, width_, height_) : std::vector<std::uint8_t>();
 }
 
-std::string GlPlatform::SaveScreenshot(const std::filesystem::path& file) {
+std::string GlPlatform::SaveScreenshot(Engine&, const std::filesystem::path& file) {
     if (!renderer_) return "nothing has been drawn";
     return WritePng(file, width_, height_, Pixels());
 }
@@ -76,9 +76,10 @@ std::string GlPlatform::SaveScreenshot(const std::filesystem::path& file) {
 // ---- off-screen -------------------------------------------------------------------
 
 std::unique_ptr<OffscreenPlatform> OffscreenPlatform::Create(int width, int height, double frameTime,
-                                                             std::string& error) {
+                                                             std::string& error, Drawing drawing) {
     std::unique_ptr<OffscreenPlatform> platform(new OffscreenPlatform());
     platform->frameTime_ = frameTime > 0.0 ? frameTime : 1.0 / 60.0;
+    platform->drawing_ = drawing;
     auto getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     EGLDisplay display =
         getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr) : EGL_NO_DISPLAY;
@@ -105,6 +106,11 @@ std::unique_ptr<OffscreenPlatform> OffscreenPlatform::Create(int width, int heig
         return nullptr;
     }
     return platform;
+}
+
+std::string OffscreenPlatform::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
+    if (drawing_ == Drawing::OnScreenshot) Draw(engine);
+    return GlPlatform::SaveScreenshot(engine, file);
 }
 
 OffscreenPlatform::~OffscreenPlatform() {

@@ -21,7 +21,7 @@ class GlPlatform : public Platform {
 public:
     ~GlPlatform() override;
 
-    std::string SaveScreenshot(const std::filesystem::path& file) override;
+    std::string SaveScreenshot(Engine& engine, const std::filesystem::path& file) override;
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 ScreenSize() const override { return Vec2{float(width_), float(height_)}; }
@@ -48,21 +48,30 @@ private:
 
 // Draws without any window or display (EGL on a surfaceless Mesa device,
 // software rendering when there is no GPU), with a fixed frame time like a
-// headless run.
+// headless run. Scripted runs want only their screenshots drawn: with
+// `OnScreenshot` a frame is drawn when a screenshot asks for it, since a
+// software-rendered frame costs far more than stepping the game.
 class OffscreenPlatform final : public GlPlatform {
 public:
+    enum class Drawing { EveryFrame, OnScreenshot };
+
     // Null when no OpenGL ES 3 context can be made; `error` says why.
-    static std::unique_ptr<OffscreenPlatform> Create(int width, int height, double frameTime, std::string& error);
+    static std::unique_ptr<OffscreenPlatform> Create(int width, int height, double frameTime, std::string& error,
+                                                     Drawing drawing = Drawing::EveryFrame);
     ~OffscreenPlatform() override;
 
     double NextFrameDelta(const Engine&) override { return frameTime_; }
-    void Present(Engine& engine) override { Draw(engine); }
+    void Present(Engine& engine) override {
+        if (drawing_ == Drawing::EveryFrame) Draw(engine);
+    }
+    std::string SaveScreenshot(Engine& engine, const std::filesystem::path& file) override;
     bool IsHeadless() const override { return true; }
 
 private:
     OffscreenPlatform() = default;
 
     double frameTime_ = 1.0 / 60.0;
+    Drawing drawing_ = Drawing::EveryFrame;
     void* display_ = nullptr;
     void* context_ = nullptr;
 };

@@ -24,7 +24,7 @@ public:
     // and what pointer positions are measured against.
     virtual Vec2 ScreenSize() const = 0;
     // Writes the last frame's picture as a PNG file; returns why it could not, or empty.
-    virtual std::string SaveScreenshot(const std::filesystem::path&) {
+    virtual std::string SaveScreenshot(Engine&, const std::filesystem::path&) {
         return "this build draws no picture yet, so there is nothing to capture";
     }
 };
