@@ -229,6 +229,29 @@ void Codec<Quat>::Read(const Json& j, Quat& v, ReadContext& c) {
     v = glm::normalize(q);
 }
 
+void Codec<LayerMask>::Read(const Json& j, LayerMask& v, ReadContext& c) {
+    if (!j.is_array()) return c.Error("expected a list of layer names, got " + DescribeJson(j));
+    LayerMask mask;
+    for (const Json& name : j) {
+        int layer = -1;
+        if (name.is_string()) layer = Layers::NameToLayer(name.get<std::string>());
+        if (name.is_number_integer() && name.get<int>() >= 0 && name.get<int>() < Layers::kCount) layer = name.get<int>();
+        if (layer < 0) return c.Error("expected a layer's name or number, got " + DescribeJson(name));
+        mask = mask | LayerMask::Of(layer);
+    }
+    v = mask;
+}
+
+Json Codec<LayerMask>::Write(const LayerMask& v, WriteContext&) {
+    Json names = Json::array();
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        if (!v.Contains(layer)) continue;
+        const std::string_view name = Layers::LayerToName(layer);
+        names.push_back(name.empty() ? Json(layer) : Json(std::string(name)));
+    }
+    return names;
+}
+
 void Codec<Color>::Read(const Json& j, Color& v, ReadContext& c) {
     if (j.is_string()) {
         const std::string text = j.get<std::string>();

@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Reflect.h"
 
 namespace engine {
@@ -175,6 +176,13 @@ template <>
 struct Codec<Color> {
     static void Read(const Json& j, Color& v, ReadContext& c);
     static Json Write(const Color& v, WriteContext&);
+};
+
+// A list of layers by name (or number), such as ["Enemy", "Player"].
+template <>
+struct Codec<LayerMask> {
+    static void Read(const Json& j, LayerMask& v, ReadContext& c);
+    static Json Write(const LayerMask& v, WriteContext&);
 };
 
 template <ReflectedEnum E>

@@ -11,3 +11,8 @@ engine::Routine TrapController::DisableFor(float duration) {
     co_await engine::WaitForSeconds(duration);
     if (!isDestroyed) isDisabled = false;
 }
+
+void TrapController::Awake() {}
+void TrapController::Start() {}
+void TrapController::OnEnable() {}
+void TrapController::Update() {}

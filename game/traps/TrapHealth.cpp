@@ -51,3 +51,6 @@ void TrapHealth::OnDestroyed() {
     if (engine::GameObject* canvas = healthCanvas.get()) canvas->SetActive(false);
     SetEnabled(false);
 }
+
+void TrapHealth::Start() {}
+void TrapHealth::OnEnable() {}

@@ -1,4 +1,4 @@
 #pragma once
 
-// The traps subsystem's part of the game's registration: trap health.
+// The traps subsystem's part of the game's registration: the trap types, their tuning and the registry.
 void RegisterTrapsModule();

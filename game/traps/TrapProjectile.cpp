@@ -1,0 +1,5 @@
+#include "game/traps/TrapProjectile.h"
+
+void TrapProjectile::Awake() {}
+void TrapProjectile::Update() {}
+void TrapProjectile::OnCollisionEnter(const engine::Collision&) {}
