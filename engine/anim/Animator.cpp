@@ -26,6 +26,7 @@ constexpr float kAttackTime = 0.5f;
 constexpr float kHitTime = 0.3f;
 constexpr float kSpecialTime = 0.8f;
 constexpr float kDeathTime = 0.6f;
+constexpr float kActivateTime = 0.5f;
 constexpr float kWalkStride = 2.0f * kPi / 7.0f;
 constexpr float kRunStride = 2.0f * kPi / 11.0f;
 
@@ -33,6 +34,20 @@ constexpr float kRunStride = 2.0f * kPi / 11.0f;
 float StrideRate(float movingSpeed) { return std::max(0.5f, std::min(movingSpeed, 8.0f) / 4.0f); }
 
 const char* const kParts[] = {"LegLeft", "LegRight", "ArmLeft", "ArmRight", "Torso", "Head"};
+
+// How far a Trap animator moves its parts at the height of "Activate", in
+// the parent's units: spikes up, a barrel back, a top sideways.
+constexpr float kSpikeRise = 0.5f;
+constexpr float kBarrelRecoil = 0.15f;
+constexpr float kTopShake = 0.03f;
+
+template <typename Visit>
+void ForEachDeep(Transform& from, const Visit& visit) {
+    for (Transform* child : from.children()) {
+        visit(*child);
+        ForEachDeep(*child, visit);
+    }
+}
 
 Transform* FindDeep(Transform& from, std::string_view name) {
     for (Transform* child : from.children()) {
@@ -115,13 +130,14 @@ Animator::ClipTiming Animator::Timing() const {
     if (state_ == "Hit") return {kHitTime, false};
     if (state_ == "Special") return {kSpecialTime, false};
     if (state_ == "Death") return {kDeathTime, false};
+    if (state_ == "Activate") return {kActivateTime, false};
     if (state_ == "Walk") return {kWalkStride, true};
     if (state_ == "Run") return {kRunStride, true};
     return {0.0f, true};  // Idle
 }
 
 bool Animator::PlaysOnce() const {
-    return state_ == "Attack" || state_ == "Hit" || state_ == "Special" || state_ == "Death";
+    return state_ == "Attack" || state_ == "Hit" || state_ == "Special" || state_ == "Death" || state_ == "Activate";
 }
 
 float Animator::CurrentClipLength() const { return Timing().length; }
@@ -142,6 +158,20 @@ float Animator::CurrentNormalizedTime() const {
 
 void Animator::Start() {
     restRotation_ = transform().localRotation();
+    if (controller == "Trap") {
+        ForEachDeep(transform(), [this](Transform& part) {
+            const std::string& name = part.gameObject().name();
+            const Vec3 rest = part.localPosition();
+            if (name == "Spikes") slides_.push_back({&part.gameObject(), rest, {0, kSpikeRise, 0}, SlideKind::Rise});
+            if (name == "Barrel") {
+                // Back along the barrel's own axis, as its parent sees it.
+                const Vec3 back = part.localRotation() * Vec3(0.0f, 0.0f, -kBarrelRecoil);
+                slides_.push_back({&part.gameObject(), rest, back, SlideKind::Recoil});
+            }
+            if (name == "Top") slides_.push_back({&part.gameObject(), rest, {kTopShake, 0, 0}, SlideKind::Shake});
+        });
+        return;
+    }
     for (const char* name : kParts) {
         if (Transform* part = FindDeep(transform(), name)) parts_[name] = {&part->gameObject(), part->localRotation()};
     }
@@ -157,7 +187,14 @@ void Animator::Enter(const char* state) {
     clipKnown_ = false;
 }
 
+void Animator::ChooseTrapState() {
+    if (TakeTrigger("Activate")) return Enter("Activate");
+    if (state_ == "Activate" && clipTime_ < CurrentClipLength()) return;
+    if (state_ != "Idle") Enter("Idle");
+}
+
 void Animator::ChooseState() {
+    if (controller == "Trap") return ChooseTrapState();
     if (dead_) return;
     if (TakeTrigger("Death")) {
         dead_ = true;
@@ -235,6 +272,25 @@ void Animator::LateUpdate() {
     ChooseState();
     if (std::exchange(entered_, false)) RaiseEvents(0.0, 0.0, true);
     if (controller == "Humanoid") Pose(dt);
+    if (controller == "Trap") PoseTrap();
+}
+
+void Animator::PoseTrap() {
+    const float length = CurrentClipLength();
+    const bool playing = state_ == "Activate" && length > 0.0f;
+    const float p = playing ? std::clamp(CurrentClipTime() / length, 0.0f, 1.0f) : 1.0f;
+    // Spikes shoot up in the first quarter, hold, and sink over the last 40%;
+    // a barrel kicks back at once and eases home; a top shakes and settles.
+    const float rise = p < 0.25f ? p / 0.25f : p < 0.6f ? 1.0f : (1.0f - p) / 0.4f;
+    const float home = p < 0.1f ? 0.0f : (p - 0.1f) / 0.9f;
+    const float recoil = p < 0.1f ? p / 0.1f : (1.0f - home) * (1.0f - home);
+    const float shake = std::sin(p * 6.0f * kPi) * (1.0f - p);
+    for (Slide& slide : slides_) {
+        GameObject* object = slide.object.get();
+        if (!object) continue;
+        const float amount = slide.kind == SlideKind::Rise ? rise : slide.kind == SlideKind::Recoil ? recoil : shake;
+        object->transform().SetLocalPosition(slide.rest + slide.kick * (playing ? amount : 0.0f));
+    }
 }
 
 void Animator::Turn(Part& part, Vec3 degrees) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"
@@ -48,6 +49,14 @@ struct AnimationClipData;
 // back per length of the Walk or Run clip), arms strike in an attack (highest
 // half way through the clip), the torso jerks back when hit, and the whole
 // object falls over on death (flat at the end of the clip).
+//
+// The "Trap" controller has two states: the "Activate" trigger plays
+// "Activate" once (built-in length 0.5 s), then it is back to "Idle"; a new
+// trigger while it plays starts it over. It moves the parts it finds under its
+// object by name, every one of that name: "Spikes" rise out of the ground and
+// sink back (local height), "Barrel" kicks back along its own back axis and
+// returns, "Top" shakes a little sideways. A Humanoid animator ignores
+// "Activate".
 class Animator : public Component {
 public:
     std::string controller = "Humanoid";
@@ -105,6 +114,15 @@ private:
         Ref<GameObject> object;
         Quat rest{1.0f, 0.0f, 0.0f, 0.0f};
     };
+    // A part a Trap animator moves from where it rests: `kick` is its local
+    // offset at the height of the move, `kind` how the move runs over the clip.
+    enum class SlideKind { Rise, Recoil, Shake };
+    struct Slide {
+        Ref<GameObject> object;
+        Vec3 rest{0.0f};
+        Vec3 kick{0.0f};
+        SlideKind kind = SlideKind::Rise;
+    };
     struct ClipTiming {
         float length = 0.0f;
         bool loop = false;
@@ -112,7 +130,9 @@ private:
     bool TakeTrigger(const char* name);
     void Enter(const char* state);
     void ChooseState();
+    void ChooseTrapState();
     void Pose(float dt);
+    void PoseTrap();
     void Turn(Part& part, Vec3 degrees);
     // The current clip's data, found again when the state, its override or the library changed.
     const AnimationClipData* Clip() const;
@@ -140,6 +160,7 @@ private:
     float cycle_ = 0.0f;
     bool dead_ = false;
     std::map<std::string, Part, std::less<>> parts_;
+    std::vector<Slide> slides_;
     Quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 ENGINE_COMPONENT(Animator, controller, speed, walkSpeed, runSpeed)

@@ -8,6 +8,7 @@
 #include "game/core/PoolManager.h"
 #include "game/core/RoutineHost.h"
 #include "game/core/SimplePooling.h"
+#include "game/core/TimedRemoval.h"
 
 void RegisterCoreModule() {
     engine::RegisterTypes<EffectPool, TolvarLibrary::Tools::Physics::GravityModifier,
@@ -15,5 +16,5 @@ void RegisterCoreModule() {
                           TolvarLibrary::Tools::Physics::Magnet,
                           PoolManager,
                           TolvarLibrary::Core::RoutineHost,
-                          SimplePooling>();
+                          SimplePooling, TimedRemoval>();
 }

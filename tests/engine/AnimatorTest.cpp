@@ -100,4 +100,48 @@ TEST(Animator, ParametersKeepTheirKindAndClipsCanBeReplaced) {
     EXPECT_EQ(rig.animator.ClipOf("Walk").path(), "Zombie_Runner/Walk");
 }
 
+TEST(Animator, ATrapActivatesOnceRaisingItsSpikesAndKickingItsBarrel) {
+    engine::Engine engine;
+    engine::GameObject& trap = engine.scene().CreateObject("Trap");
+    engine::GameObject& spikes = engine.scene().CreateObject("Spikes", &trap.transform());
+    spikes.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+    engine::GameObject& top = engine.scene().CreateObject("Top", &trap.transform());
+    engine::GameObject& barrel = engine.scene().CreateObject("Barrel", &top.transform());
+    barrel.transform().SetLocalPosition({0.0f, 0.0f, 0.5f});
+    engine::Animator& animator = trap.AddComponent<engine::Animator>();
+    animator.controller = "Trap";
+    engine.RunFrames(2);
+    EXPECT_EQ(animator.state(), "Idle");
+
+    animator.SetTrigger("Activate");
+    engine.Step();
+    EXPECT_EQ(animator.state(), "Activate");
+    float highest = -1.0f, farthestBack = 1.0f;
+    for (int i = 0; i < 20; ++i) {
+        engine.Step();
+        highest = std::max(highest, spikes.transform().localPosition().y);
+        farthestBack = std::min(farthestBack, barrel.transform().localPosition().z);
+    }
+    EXPECT_GT(highest, 0.0f) << "the spikes rise out of the ground";
+    EXPECT_LT(farthestBack, 0.45f) << "the barrel kicks back";
+    engine.RunFrames(30);  // well past the 0.5 s clip
+    EXPECT_EQ(animator.state(), "Idle");
+    EXPECT_FLOAT_EQ(spikes.transform().localPosition().y, -0.3f) << "back at rest";
+    EXPECT_FLOAT_EQ(barrel.transform().localPosition().z, 0.5f);
+    EXPECT_FLOAT_EQ(top.transform().localPosition().x, 0.0f);
+
+    // A quicker animator fits the clip into a shorter cooldown.
+    animator.speed = 4.0f;
+    animator.SetTrigger("Activate");
+    engine.RunFrames(9);  // 0.15 s, past 0.5 s / 4
+    EXPECT_EQ(animator.state(), "Idle");
+}
+
+TEST(Animator, AHumanoidIgnoresActivate) {
+    Rig rig;
+    rig.animator.SetTrigger("Activate");
+    rig.Seconds(0.1f);
+    EXPECT_EQ(rig.animator.state(), "Idle");
+}
+
 }  // namespace
