@@ -10,8 +10,6 @@ class TimedRemoval : public engine::Component {
 public:
     float lifetime = 0.5f;
 
-    float age() const { return age_; }
-
 protected:
     void OnEnable() override;
     void Update() override;
