@@ -74,5 +74,11 @@ protected:
 
 private:
     void HandleRoomEnter(RoomData* room);
+    // Set, show, save and announce a new shown count.
+    void ChangeActiveCount(TrapTypeData& data, int count);
+    // Set, save, raise every trap to and announce a new level.
+    void ChangeLevel(TrapTypeData& data, int level);
+    void ApplyTrapState(TrapTypeData& data);
+    void ShowTrap(TrapController& trap, bool shown);
 };
 ENGINE_COMPONENT(TrapManager, trapTypeList)

@@ -10,4 +10,5 @@
 
 void RegisterTrapsModule() {
     engine::RegisterTypes<TrapHealth, TrapController, TrapProjectile, TrapManager, TrapTuning>();
+    RegisterTrapAutomation();
 }

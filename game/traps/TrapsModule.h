@@ -1,4 +1,6 @@
 #pragma once
 
-// The traps subsystem's part of the game's registration: the trap types, their tuning and the registry.
+// The traps subsystem's part of the game's registration: the trap types, their
+// tuning, the registry, its calls and the "traps" dump section.
 void RegisterTrapsModule();
+void RegisterTrapAutomation();
