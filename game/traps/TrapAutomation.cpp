@@ -1,10 +1,12 @@
 // The placed traps in the state dump, and calls that switch trap types on and
 // off, level, repair and disable them.
 
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Enum.h"
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/StoredSettings.h"
 #include "engine/scene/GameObject.h"
