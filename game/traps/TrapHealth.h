@@ -41,7 +41,8 @@ public:
     // hit on a destroyed trap.
     void TakeDamage(float damage);
     void RepairFully();
-    // Adds up to the maximum; nothing for a destroyed trap, which needs RepairFully.
+    // Adds up to the maximum; nothing for an amount of 0 or below, or for a
+    // destroyed trap, which needs RepairFully.
     void Repair(float amount);
     // The maximum for that level: the configured one doubled per level above 1; repairs fully.
     void UpgradeHealth(int newTrapLevel);
@@ -67,10 +68,14 @@ protected:
 
 private:
     void OnDestroyed();
+    // The configured maximum, taken once: at creation, or at the first level
+    // change when that comes first (a trap still hidden).
+    void TakeBaseMaximum();
     void UpdateSlider();
     engine::Routine HideAfterDelay();
 
     float baseMaxHealth_ = 100.0f;
+    bool baseTaken_ = false;
     bool isInitialized = false;
     engine::Ref<engine::CanvasGroup> fadeGroup;
     engine::Ref<engine::UiImage> fillImage;

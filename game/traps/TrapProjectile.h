@@ -57,6 +57,7 @@ private:
     engine::Ref<engine::Rigidbody> body;
     engine::Ref<engine::Collider> ownCollider;
     engine::Ref<engine::TrailRenderer> trail;
+    double bornAt_ = 0.0;
 };
 ENGINE_COMPONENT(TrapProjectile, damage, speed, canHitMultipleTargets, areaOfEffectRadius, knockbackForce,
                  applyBurnEffect, burnDuration, burnDamagePerSecond, onHitVFX, trailVFX, explosionVFX, flySound,
