@@ -149,6 +149,7 @@ void TrapHealth::UpgradeHealth(int newTrapLevel) {
 }
 
 void TrapHealth::SetMaxHealth(float newMax) {
+    TakeBaseMaximum();
     const float share = GetHealthPercentage();
     maxHealth = newMax;
     currentHealth = share * newMax;

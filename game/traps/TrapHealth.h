@@ -68,8 +68,8 @@ protected:
 
 private:
     void OnDestroyed();
-    // The configured maximum, taken once: at creation, or at the first level
-    // change when that comes first (a trap still hidden).
+    // The configured maximum, taken once: at creation, or at the first change
+    // of the maximum when that comes first (a trap still hidden).
     void TakeBaseMaximum();
     void UpdateSlider();
     engine::Routine HideAfterDelay();
