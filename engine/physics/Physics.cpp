@@ -17,6 +17,16 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint3
     return world && world->Raycast(origin, direction, maxDistance, mask, hit);
 }
 
+int Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask,
+                        std::vector<RaycastHit>& out) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) {
+        out.clear();
+        return 0;
+    }
+    return world->RaycastAll(origin, direction, maxDistance, mask, out);
+}
+
 bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, std::uint32_t mask,
                          RaycastHit* hit) {
     PhysicsWorld* world = PhysicsWorld::Current();

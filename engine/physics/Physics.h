@@ -16,6 +16,9 @@ struct Physics {
 
     static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask = kAllLayers,
                         RaycastHit* hit = nullptr);
+    // Every hit along the ray, nearest first, into the caller's vector (cleared first).
+    static int RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask,
+                          std::vector<RaycastHit>& out);
     static bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                            std::uint32_t mask = kAllLayers, RaycastHit* hit = nullptr);
     static bool CheckSphere(Vec3 centre, float radius, std::uint32_t mask = kAllLayers);

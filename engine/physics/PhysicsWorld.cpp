@@ -471,6 +471,16 @@ private:
     bool hitTriggers_;
 };
 
+struct EveryRayHit final : btCollisionWorld::AllHitsRayResultCallback {
+    EveryRayHit(const btVector3& from, const btVector3& to, std::uint32_t mask, bool hitTriggers)
+        : AllHitsRayResultCallback(from, to), mask_(mask), hitTriggers_(hitTriggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Wanted(proxy, mask_, hitTriggers_); }
+
+private:
+    std::uint32_t mask_;
+    bool hitTriggers_;
+};
+
 struct Touching final : btCollisionWorld::ContactResultCallback {
     Touching(std::uint32_t mask, bool hitTriggers, bool firstOnly, bool meshesOnly = false)
         : mask_(mask), hitTriggers_(hitTriggers), firstOnly_(firstOnly), meshesOnly_(meshesOnly) {}
@@ -743,6 +753,27 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::
         hit->distance = float(ray.m_closestHitFraction) * maxDistance;
     }
     return true;
+}
+
+int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask,
+                            std::vector<RaycastHit>& out, bool hitTriggers) {
+    out.clear();
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance)) return 0;
+    SyncIfStale();
+    const Vec3 to = origin + direction / length * maxDistance;
+    EveryRayHit ray(ToBullet(origin), ToBullet(to), mask, hitTriggers);
+    impl_->world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    for (int i = 0; i < ray.m_collisionObjects.size(); ++i) {
+        RaycastHit& hit = out.emplace_back();
+        hit.collider = ColliderOf(ray.m_collisionObjects[i]);
+        hit.point = FromBullet(ray.m_hitPointWorld[i]);
+        hit.normal = FromBullet(ray.m_hitNormalWorld[i]);
+        hit.distance = float(ray.m_hitFractions[i]) * maxDistance;
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return static_cast<int>(out.size());
 }
 
 namespace {

@@ -52,6 +52,10 @@ public:
     // length zero meets nothing).
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask, RaycastHit* hit = nullptr,
                  bool hitTriggers = false);
+    // Every collider the ray meets within `maxDistance`, nearest first, into
+    // `out` (cleared first); returns how many.
+    int RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask, std::vector<RaycastHit>& out,
+                   bool hitTriggers = false);
     // The nearest collider a sphere of `radius` moving along the ray meets.
     bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, std::uint32_t mask,
                     RaycastHit* hit = nullptr, bool hitTriggers = false);

@@ -4,6 +4,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/PhysicsEventReceiver.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Media.h"
@@ -19,6 +21,7 @@ class Collider;
 class ParticleSystem;
 class Transform;
 }  // namespace engine
+class EnemyAIController;
 class TrapHealth;
 
 // A placed trap. While shown (the registry switches it on) it attacks enemies
@@ -28,7 +31,7 @@ class TrapHealth;
 // values up on the first frame and raises them with each upgrade
 // (assets/data/traps/TrapTuning.json). Out of action while disabled (for a
 // while, by a screaming zombie) or destroyed (until its health is repaired).
-class TrapController : public engine::Component {
+class TrapController : public engine::Component, public engine::PhysicsEventReceiver {
 public:
     TrapType trapType = TrapType::SpikeTrap;
 
@@ -120,6 +123,9 @@ public:
     static engine::Vec3 ArcVelocity(engine::Vec3 from, engine::Vec3 target, float range, float gravityY,
                                     float multiplier);
 
+    // Spike and slow traps strike an enemy stepping into their trigger.
+    void OnTriggerEnter(engine::Collider& other) override;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -134,6 +140,27 @@ private:
     void AdjustAnimationSpeed();
     engine::Routine DisableFor(float duration);
 
+    bool OutOfAction() const { return isDisabled || isDestroyed; }
+    bool CooledDown() const;
+    bool RequiresRotation() const;
+    // The nearest collider on the target layer within range (the first found
+    // wins ties); null when there is none. Fills `found`.
+    engine::Collider* NearestInRange();
+    void TrackNearest();
+    void TrackInCone();
+    void TurnTop();
+    void CircleAttack();
+    void ElectricStrike();
+    void ActivateTrap();
+    void FireProjectileAt(engine::Vec3 target);
+    void ApplyDamage(engine::GameObject& target, engine::Vec3 hitPoint, float amount);
+    engine::Routine Stun(engine::Ref<EnemyAIController> enemy, float seconds);
+    engine::Routine FadeLaser(engine::Ref<engine::GameObject> laser);
+    void DrawLaser(engine::Vec3 from, engine::Vec3 to);
+    bool InCone(engine::Vec3 position) const;
+    void SetEffectsPlaying(bool playing);
+    void SetFlame(bool on);
+
     bool hasBeenUpgraded = false;
     bool isInitialized = false;
     bool hasTarget = false;
@@ -144,6 +171,10 @@ private:
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<TrapHealth> health;
     std::vector<engine::Ref<engine::ParticleSystem>> particleEffects;
+    // Reused by every query, so a warm trap frame allocates nothing.
+    std::vector<engine::Collider*> found;
+    std::vector<engine::Collider*> chained;
+    std::vector<engine::RaycastHit> lineHits;
 };
 ENGINE_COMPONENT(TrapController, trapType, damage, fireRate, range, targetLayer, rotatingTop, rotationSpeed,
                  smoothRotation, projectileTemplate, flameFX, projectileSpawnPoint, projectileSpeed,

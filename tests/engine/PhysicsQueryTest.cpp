@@ -51,6 +51,25 @@ TEST(PhysicsQuery, ARayHitsTheNearestOfTwoCollidersWithItsPointNormalAndDistance
     EXPECT_FALSE(engine::Physics::Raycast({0, 0, 0}, {0, 1, 0}, 100.0f)) << "a ray that misses";
 }
 
+TEST(PhysicsQuery, ARayThroughSeveralCollidersListsEveryHitNearestFirstOnItsLayers) {
+    engine::Engine engine;
+    PlaceBox(engine, "far", {0, 0, 10}, Vec3(1.0f), 9);
+    PlaceBox(engine, "near", {0, 0, 5}, Vec3(1.0f), 9);
+    PlaceBox(engine, "wall", {0, 0, 7}, Vec3(1.0f), 0);
+    PlaceBox(engine, "beyond", {0, 0, 30}, Vec3(1.0f), 9);
+    PlaceBox(engine, "aside", {3, 0, 6}, Vec3(1.0f), 9);
+    std::vector<engine::RaycastHit> hits(4);
+    ASSERT_EQ(engine::Physics::RaycastAll({0, 0, 0}, {0, 0, 2}, 20.0f, LayerMask(9), hits), 2);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->gameObject().name(), "near");
+    EXPECT_NEAR(hits[0].distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.z, 4.5f, 1e-3f);
+    EXPECT_EQ(hits[1].collider->gameObject().name(), "far");
+    EXPECT_NEAR(hits[1].distance, 9.5f, 1e-3f);
+    EXPECT_EQ(engine::Physics::RaycastAll({0, 0, 0}, {0, 1, 0}, 20.0f, engine::kAllLayers, hits), 0);
+    EXPECT_TRUE(hits.empty()) << "cleared for a ray that misses";
+}
+
 TEST(PhysicsQuery, TheLayerMaskChoosesWhatRaysAndSpheresSee) {
     engine::Engine engine;
     PlaceBox(engine, "ground", {0, 0, 5}, Vec3(1.0f), 0);
