@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
@@ -235,6 +236,24 @@ TEST_F(TrapControllerRun, TheElectricStrikeHitsTheNearestFullyAndChainsToAFewAtH
     EXPECT_EQ(Count("Arc"), 4) << "one on the first target and one per jump";
     Wait(1.6f);
     EXPECT_EQ(Count("Arc"), 1) << "the jumps' arcs go after 1.5 s; the first is left to itself";
+}
+
+TEST_F(TrapControllerRun, AnElectricStrikeHoldsItsTargetInPlaceForTheStunAndLetsItGoAfter) {
+    EnemyAIController& enemy = MakeEnemy(engine::Vec3(0.0f, 0.0f, 500.0f), "Enemy", true);
+    ASSERT_NE(enemy.GetAgent(), nullptr);
+    engine::NavMeshAgent& agent = *enemy.GetAgent();
+    enemy.SetEnabled(false);  // its own steering would set off again at once
+    TrapController& trap = MakeTrap(TrapType::EletricTrap);
+    trap.lastFireTime = -100.0f;
+    ASSERT_FLOAT_EQ(trap.stunDuration, 1.5f);
+    enemy.transform().SetPosition(engine::Vec3(0.0f, 0.0f, 5.0f));
+    engine_->Step();
+    trap.canFire = false;
+    EXPECT_TRUE(agent.isStopped());
+    Wait(1.4f);
+    EXPECT_TRUE(agent.isStopped());
+    Wait(0.2f);
+    EXPECT_FALSE(agent.isStopped()) << "moving again after the stun";
 }
 
 TEST_F(TrapControllerRun, TheConeAndLineAttacksHitWhatIsInsideAndMissWhatIsNot) {

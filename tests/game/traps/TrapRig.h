@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Content.h"
@@ -81,12 +82,14 @@ protected:
         return MakeTrap(type, at, [](TrapController&) {});
     }
 
-    EnemyAIController& MakeEnemy(engine::Vec3 at, const char* name = "Enemy") {
+    // `withAgent`: with a navigation agent, as stuns stop.
+    EnemyAIController& MakeEnemy(engine::Vec3 at, const char* name = "Enemy", bool withAgent = false) {
         engine::GameObject& o = engine_->scene().CreateObject(name);
         o.SetTag("Enemy");
         o.SetLayer(engine::Layers::NameToLayer("Enemy"));
         o.transform().SetPosition(at);
         o.AddComponent<engine::SphereCollider>().radius = 1.0f;
+        if (withAgent) o.AddComponent<engine::NavMeshAgent>();
         EnemyAIController& enemy = o.AddComponent<EnemyAIController>();
         engine_->Step();
         enemy.transform().SetPosition(at);
