@@ -134,12 +134,14 @@ void TrapController::OnTrapRepaired() {
 }
 
 void TrapController::SetEffectsPlaying(bool playing) {
-    for (const engine::Ref<engine::ParticleSystem>& ref : particleEffects) {
-        engine::ParticleSystem* effect = ref.get();
-        if (!effect) continue;
-        if (!playing)
-            effect->Stop();
-        else if (!effect->isPlaying())
-            effect->Play();
-    }
+    for (const engine::Ref<engine::ParticleSystem>& effect : particleEffects) SetPlaying(effect.get(), playing);
+}
+
+// Play leaves a running effect as it is.
+void TrapController::SetPlaying(engine::ParticleSystem* effect, bool playing) {
+    if (!effect) return;
+    if (!playing)
+        effect->Stop();
+    else if (!effect->isPlaying())
+        effect->Play();
 }

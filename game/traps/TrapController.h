@@ -159,7 +159,7 @@ private:
     void DrawLaser(engine::Vec3 from, engine::Vec3 to);
     bool InCone(engine::Vec3 position) const;
     void SetEffectsPlaying(bool playing);
-    void SetFlame(bool on);
+    static void SetPlaying(engine::ParticleSystem* effect, bool playing);
 
     bool hasBeenUpgraded = false;
     bool isInitialized = false;

@@ -80,16 +80,7 @@ void TrapController::TrackInCone() {
     engine::Collider* chosen = nearestInFront ? nearestInFront : nearestAll;
     hasTarget = chosen != nullptr;
     if (chosen) currentTargetPosition = chosen->transform().position();
-    SetFlame(hasTarget);
-}
-
-void TrapController::SetFlame(bool on) {
-    engine::ParticleSystem* flame = flameFX.get();
-    if (!flame) return;
-    if (!on)
-        flame->Stop();
-    else if (!flame->isPlaying())
-        flame->Play();
+    SetPlaying(flameFX.get(), hasTarget);
 }
 
 void TrapController::TurnTop() {
