@@ -43,8 +43,9 @@ void TrapController::ElectricStrike() {
         if (&next == &first) continue;
         ++jumps;
         const engine::Vec3 at = collider->transform().position();
-        if (engine::GameObject* arc = EffectPool::Spawn(electricChainVFX, struck, engine::IdentityQuat(), kTrapChainArcLife))
-            DrawChainArc(*arc, struck, at);
+        engine::GameObject* arc =
+            EffectPool::Spawn(electricChainVFX, struck, engine::IdentityQuat(), kTrapChainArcLife);
+        if (arc) DrawChainArc(*arc, struck, at);
         ApplyDamage(next, at, damage * kTrapChainDamageFactor);
     }
 }

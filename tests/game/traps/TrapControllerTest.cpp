@@ -137,7 +137,8 @@ TEST_F(TrapControllerRun, AGrenadeAimedCloserThanOneUnitIsLobbedAsIfAtOne) {
     EXPECT_NEAR(glm::degrees(std::atan2(full.y, -full.z)), 45.0f, 1e-3f) << "beyond range: as at full range";
     EXPECT_NEAR(glm::length(full), std::sqrt(30.0f * 9.81f) * m, 1e-3f);
 
-    const engine::Vec3 above = TrapController::ArcVelocity(engine::Vec3(1.0f), engine::Vec3(1.0f, 5.0f, 1.0f), 30.0f, g, m);
+    const engine::Vec3 above =
+        TrapController::ArcVelocity(engine::Vec3(1.0f), engine::Vec3(1.0f, 5.0f, 1.0f), 30.0f, g, m);
     EXPECT_EQ(above.x, 0.0f);
     EXPECT_EQ(above.z, 0.0f);
     EXPECT_GT(above.y, 0.0f) << "straight up for a target overhead";
@@ -203,6 +204,21 @@ TEST_F(TrapControllerRun, ADestroyedTrapCannotBeDisabledAndStaysOffUntilRepaired
     EXPECT_TRUE(trap.isDestroyed);
     trap.OnTrapRepaired();
     EXPECT_FALSE(trap.isDisabled);
+}
+
+TEST_F(TrapControllerRun, ATrapHiddenWhileDisabledIsBackInActionWhenShownAgain) {
+    TrapController& trap = MakeTrap(TrapType::Turret);
+    trap.TemporarilyDisable(3.0f);
+    Wait(0.5f);
+    trap.gameObject().SetActive(false);  // its disable ends with it
+    Wait(0.5f);
+    trap.gameObject().SetActive(true);
+    EXPECT_FALSE(trap.isDisabled);
+
+    trap.TemporarilyDisable(3.0f);
+    trap.SetEnabled(false);
+    trap.SetEnabled(true);
+    EXPECT_TRUE(trap.isDisabled) << "switching only the component off leaves its disable running";
 }
 
 TEST_F(TrapControllerRun, NoEnemyInRangeLeavesTheCooldownAsItWas) {
