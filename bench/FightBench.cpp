@@ -3,7 +3,8 @@
 // the mean and the 99th-percentile frame, the allocations per frame once warm,
 // and the mean frame against the bare Bullet-plus-DetourCrowd loop of the same
 // number of zombies. It runs twice: with the summoners' minions, which are new
-// zombies each built from their template, and without them.
+// zombies each built from their template, and without them; and once more
+// without minions but with every placed trap switched on, firing at the horde.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,9 @@
 #include "game/actors/WeaponsManager.h"
 #include "game/enemies/EnemyAIController.h"
 #include "game/flow/GameManager.h"
+#include "game/traps/TrapController.h"
+#include "game/traps/TrapHealth.h"
+#include "game/traps/TrapManager.h"
 
 namespace {
 
@@ -92,6 +96,12 @@ void MakeFight(engine::Engine& engine, bool minions) {
     if (PlayerStates* player = PlayerStates::Existing()) player->maxHealth = player->currentHealth = kToughness;
 }
 
+// Every placed trap on, too tough to be destroyed by the horde.
+void SwitchTrapsOn(engine::Engine& engine) {
+    if (TrapManager* traps = TrapManager::Instance()) traps->DebugActivateAllTraps();
+    for (TrapHealth* health : engine.scene().FindAll<TrapHealth>()) health->SetMaxHealth(kToughness);
+}
+
 void BM_Fight300(benchmark::State& state) {
     const std::unique_ptr<engine::Engine> loaded = bench::GameSceneEngine();
     GameManager* game = loaded ? GameManager::Instance() : nullptr;
@@ -110,6 +120,7 @@ void BM_Fight300(benchmark::State& state) {
     if (PlayerController* mover = PlayerController::Existing()) mover->TeleportTo(Vec3(-13.0f, 0.0f, -2.0f));
     const bool minions = state.range(0) != 0;
     MakeFight(engine, minions);
+    if (state.range(1) != 0) SwitchTrapsOn(engine);
     WeaponsManager& weapons = *WeaponsManager::Existing();
     weapons.multipleTargets = 2;
     weapons.SwitchToWeapon(eWeapon::Shotgun);
@@ -147,7 +158,16 @@ void BM_Fight300(benchmark::State& state) {
     state.counters["shots"] = double(weapons.shotsFired - shotsBefore);
     state.counters["shot_copies"] = double(engine.scene().FindAll<Projectile>(true).size());
     state.counters["enemies"] = double(engine.scene().FindAll<EnemyAIController>().size());
+    int trapHits = 0;
+    for (const TrapController* trap : engine.scene().FindAll<TrapController>()) trapHits += trap->hitCount();
+    state.counters["trap_hits"] = double(trapHits);
 }
-BENCHMARK(BM_Fight300)->ArgName("minions")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_Fight300)
+    ->ArgNames({"minions", "traps"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFrames);
 
 }  // namespace

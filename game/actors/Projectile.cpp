@@ -20,6 +20,7 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/SoundManager.h"
 #include "game/perks/PerksData.h"
+#include "game/traps/TrapController.h"
 #include "game/traps/TrapHealth.h"
 
 namespace {
@@ -197,6 +198,9 @@ void Projectile::HandleEnemyCollision(engine::Collider& other) {
         enemy->TakeDamage(dealt, isCritical);
         if (isTrapProjectile) {
             if (EnemyResourcesManager* loot = struck.GetComponent<EnemyResourcesManager>()) loot->ShowUI();
+            if (const engine::GameObject* from = shooter.get()) {
+                if (TrapController* trap = from->GetComponent<TrapController>()) trap->RecordHit(dealt);
+            }
         }
         if (slowingBullet) enemy->ApplySlowEffect(kSlowDuration, kSlowMultiplier);
         if (canPush) enemy->Push(CalculatePushDirectionFromPlayer(struck.transform()), pushForce, kPushTime);

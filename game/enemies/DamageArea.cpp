@@ -13,9 +13,13 @@
 #include "game/actors/TrainStates.h"
 #include "game/core/EffectPool.h"
 #include "game/enemies/ExplosiveProps.h"
+#include "game/traps/TrapController.h"
 #include "game/traps/TrapHealth.h"
 
-void DamageArea::OnEnable() { triggered = false; }
+void DamageArea::OnEnable() {
+    triggered = false;
+    source.reset();
+}
 
 void DamageArea::Update() {
     if (triggered) return;
@@ -49,6 +53,9 @@ void DamageArea::Hit(engine::GameObject& object) {
     if (object.CompareTag("Enemy")) {
         if (EnemyAIController* enemy = object.GetComponentInParent<EnemyAIController>()) {
             enemy->TakeDamage(damage, engine::Random::Range(0.0f, 100.0f) < kCriticalPercent);
+            if (const engine::GameObject* from = source.get()) {
+                if (TrapController* trap = from->GetComponent<TrapController>()) trap->RecordHit(damage);
+            }
             enemy->Push(pushDirection, static_cast<float>(pushForce), kPlayerPushTime);
         }
     } else if (object.CompareTag("Player")) {

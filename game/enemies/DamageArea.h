@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/enemies/EnemyAIController.h"
 
@@ -28,6 +29,8 @@ public:
     std::int64_t playerLayerMask = 0;
     std::int64_t enemiesLayerMask = 0;
     EnemyAIController::TargetPriority targetType = EnemyAIController::TargetPriority::Random;
+    // Whose blast it is (a trap's grenade), credited with the enemies it hurts; may be empty.
+    engine::Ref<engine::GameObject> source;
 
     bool hasTriggered() const { return triggered; }
 

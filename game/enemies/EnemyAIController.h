@@ -25,6 +25,9 @@
 #include "game/enemies/EnemyVariant.h"
 #include "game/level/eDifficulty.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
 class EnemiesData;
 struct EnemyDefinition;
 struct EnemyProperties;
@@ -227,7 +230,8 @@ private:
     void UpdateTargetPriority();
     bool IsPlayerNear() const;
     void ChooseNearestTrap(const std::vector<engine::GameObject*>& traps);
-    std::vector<engine::GameObject*> TrapsInRange(float radius) const;
+    // The traps within `radius`, each once; the list is reused by the next call.
+    const std::vector<engine::GameObject*>& TrapsInRange(float radius) const;
     float DistanceToTarget() const;
     void Wander();
     void PushStep();
@@ -303,6 +307,8 @@ private:
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> trainTransform;
     engine::Ref<engine::GameObject> targetTrap;
+    mutable std::vector<engine::Collider*> trapColliders_;  // TrapsInRange's lists, kept from call to call
+    mutable std::vector<engine::GameObject*> trapsInRange_;
     engine::Ref<EnemyResourcesManager> enemyResourcesManager;
     engine::Ref<engine::Animator> animator;
     engine::Ref<EnemyPropertySetter> propertySetter;

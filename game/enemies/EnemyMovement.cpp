@@ -186,7 +186,7 @@ void EnemyAIController::HandleSummoning() {
 void EnemyAIController::HandleLeaping() {
     const engine::Vec3 p = CurrentTargetPosition();
     TurnToward(p, kTurnRate * engine::Time::Delta());
-    const std::vector<engine::GameObject*> traps = TrapsInRange(trapCheckRadius);
+    const std::vector<engine::GameObject*>& traps = TrapsInRange(trapCheckRadius);
     if (!traps.empty() && canLeap && !isLeaping) {
         const engine::Vec3 here = transform().position();
         const engine::GameObject* nearest = *std::min_element(
@@ -213,7 +213,7 @@ void EnemyAIController::HandleLeaping() {
 }
 
 void EnemyAIController::HandleScreaming() {
-    const std::vector<engine::GameObject*> traps = TrapsInRange(screamRadius);
+    const std::vector<engine::GameObject*>& traps = TrapsInRange(screamRadius);
     if (traps.empty() || IsTrapDisabled(*traps.front())) {
         const engine::Vec3 p = CurrentTargetPosition();
         if (glm::distance(transform().position(), p) <= attackRange) {

@@ -2,21 +2,29 @@
 
 #include "game/enemies/EnemyAIController.h"
 
+#include <algorithm>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/enemies/EnemyTargetRule.h"
+#include "game/traps/TrapController.h"
 #include "game/traps/TrapHealth.h"
 
-std::vector<engine::GameObject*> EnemyAIController::TrapsInRange(float radius) const {
-    std::vector<engine::GameObject*> traps;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(transform().position(), radius,
-                                                              static_cast<std::uint32_t>(trapLayer))) {
-        traps.push_back(&c->gameObject());
+const std::vector<engine::GameObject*>& EnemyAIController::TrapsInRange(float radius) const {
+    trapsInRange_.clear();
+    engine::Physics::OverlapSphere(transform().position(), radius, static_cast<std::uint32_t>(trapLayer),
+                                   trapColliders_);
+    for (engine::Collider* c : trapColliders_) {
+        // A trap's collider may sit on a part of it; the trap is the object its controller is on.
+        const TrapController* trap = c->gameObject().GetComponentInParent<TrapController>();
+        engine::GameObject* object = trap ? &trap->gameObject() : &c->gameObject();
+        if (std::find(trapsInRange_.begin(), trapsInRange_.end(), object) == trapsInRange_.end())
+            trapsInRange_.push_back(object);
     }
-    return traps;
+    return trapsInRange_;
 }
 
 bool EnemyAIController::IsPlayerNear() const {
@@ -45,7 +53,7 @@ void EnemyAIController::ChooseNearestTrap(const std::vector<engine::GameObject*>
 }
 
 void EnemyAIController::UpdateTargetPriority() {
-    const std::vector<engine::GameObject*> traps = TrapsInRange(detectionRadius);
+    const std::vector<engine::GameObject*>& traps = TrapsInRange(detectionRadius);
     TargetSituation s;
     s.behavior = behavior == EnemyBehavior::Boss ? CurrentBossBehavior() : behavior;
     s.hasAttackedTrain = hasAttackedTrain;

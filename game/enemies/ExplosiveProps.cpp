@@ -26,6 +26,7 @@ void ExplosiveProps::Awake() {
 }
 
 void ExplosiveProps::OnEnable() {
+    if (m_propsType == eExplosiveProps::Bomb) source.reset();
     if (m_propsType != eExplosiveProps::Bomb || !destroyed) return;
     // A spent bomb lent again.
     destroyed = false;
@@ -127,6 +128,7 @@ void ExplosiveProps::SpawnDamageArea() {
         area->pushForce = pushForce;
         area->damage = damage;
         area->targetType = targetedObject;
+        area->source = source;
     }
 }
 

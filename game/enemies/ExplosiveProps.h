@@ -38,6 +38,8 @@ public:
     bool m_HasRedBeam = false;
     engine::TemplateRef m_RedBeam;
     EnemyAIController::TargetPriority targetedObject = EnemyAIController::TargetPriority::Random;
+    // Who set it off (a trap's grenade), handed to its blast; cleared each time a bomb is lent.
+    engine::Ref<engine::GameObject> source;
 
     engine::Event<> OnHitTrain;
     engine::Event<> OnExplode;

@@ -14,12 +14,12 @@
 #include "game/enemies/EnemyType.h"
 #include "game/enemies/EnemyVariant.h"
 #include "game/flow/GameStates.h"
+#include "game/level/RoomData.h"
 #include "game/level/RoomObjectByRoomType.h"
 #include "game/level/RoomType.h"
 
 class EnemiesData;
 class EnemyAIController;
-class RoomData;
 struct WaveData;
 
 // Runs the room the player has just reached: sets it up by its type, starts it

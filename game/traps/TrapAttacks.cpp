@@ -49,6 +49,7 @@ void TrapController::ApplyDamage(engine::GameObject& target, engine::Vec3 hitPoi
     EnemyAIController* enemy = target.CompareTag("Enemy") ? target.GetComponentInParent<EnemyAIController>() : nullptr;
     if (enemy) {
         enemy->TakeDamage(amount, engine::Random::Value() < kTrapCriticalChance);
+        RecordHit(amount);
         if (EnemyResourcesManager* loot = enemy->GetComponent<EnemyResourcesManager>()) loot->ShowUI();
         if (knockbackForce > 0.0f) {
             const engine::Vec3 away = enemy->transform().position() - transform().position();
@@ -60,6 +61,11 @@ void TrapController::ApplyDamage(engine::GameObject& target, engine::Vec3 hitPoi
         if (applyStunEffect) StartRoutine(Stun(engine::Ref<EnemyAIController>(enemy), stunDuration));
     }
     if (onHitVFX) EffectPool::Spawn(onHitVFX, hitPoint, engine::IdentityQuat(), kTrapHitEffectLife);
+}
+
+void TrapController::RecordHit(float amount) {
+    ++hitCount_;
+    if (amount > 0.0f) damageDealt_ += amount;
 }
 
 engine::Routine TrapController::Stun(engine::Ref<EnemyAIController> enemy, float seconds) {

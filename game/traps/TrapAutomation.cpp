@@ -35,7 +35,9 @@ Json TrapEntry(const TrapController& trap) {
             {"maxHealth", health ? Json(health->GetMaxHealth()) : Json(nullptr)},
             {"hasTarget", trap.HasTarget()},
             {"target", std::move(target)},
-            {"level", trap.currentTrapLevel}};
+            {"level", trap.currentTrapLevel},
+            {"hits", trap.hitCount()},
+            {"damageDealt", trap.damageDealt()}};
 }
 
 // "traps": per type of the registry's list, by name in list order (the first

@@ -96,6 +96,12 @@ public:
     bool HasTarget() const { return hasTarget; }
     engine::Vec3 CurrentTargetPosition() const { return currentTargetPosition; }
 
+    // What the trap has done to enemies so far: each enemy struck, by the trap
+    // itself or by its shots and blasts, and the damage handed out.
+    void RecordHit(float amount);
+    int hitCount() const { return hitCount_; }
+    float damageDealt() const { return damageDealt_; }
+
     // Sets the type's base values up unless done already (also on a trap never
     // shown), so upgrades start from them.
     void ForceInitializeOnly();
@@ -119,7 +125,9 @@ public:
     void LineAttack();
 
     // The launch velocity of a lob towards `target`: 30 degrees up close to 45
-    // at full range, fast enough for the gravity `gravityY` (negative down).
+    // at full range, and with `multiplier` 1 just fast enough under the gravity
+    // `gravityY` (negative down) to come down on the target's distance, held
+    // to 1..range.
     static engine::Vec3 ArcVelocity(engine::Vec3 from, engine::Vec3 target, float range, float gravityY,
                                     float multiplier);
 
@@ -161,6 +169,8 @@ private:
     void SetEffectsPlaying(bool playing);
     static void SetPlaying(engine::ParticleSystem* effect, bool playing);
 
+    int hitCount_ = 0;
+    float damageDealt_ = 0.0f;
     bool hasBeenUpgraded = false;
     bool isInitialized = false;
     bool hasTarget = false;

@@ -1,10 +1,11 @@
 // The electric trap's strike: the nearest enemy takes the full shock, then it
 // arcs to a few others near it at half strength.
 
+#include <iterator>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/runtime/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EffectPool.h"
@@ -15,12 +16,32 @@ namespace {
 constexpr float kTrapChainDamageFactor = 0.5f;
 constexpr float kTrapChainArcLife = 1.5f;
 
-// An arc effect with a line drawn from the struck enemy to the one it jumps to.
-void DrawChainArc(engine::GameObject& arc, engine::Vec3 from, engine::Vec3 to) {
-    engine::LineRenderer* line = arc.GetComponentInChildren<engine::LineRenderer>();
-    if (!line) return;
-    line->useWorldSpace = true;
-    line->points.assign({from, to});
+constexpr float kTrapStrikeHeight = 3.2f;
+
+// Sideways kinks along a bolt, in units, from its start to its end.
+constexpr float kTrapBoltKinks[] = {0.0f, 0.35f, -0.25f, 0.3f, -0.2f, 0.0f};
+
+void LayBolt(engine::LineRenderer& line, engine::Vec3 from, engine::Vec3 to) {
+    const engine::Vec3 along = to - from;
+    const engine::Vec3 across = glm::cross(along, engine::Vec3(0.0f, 1.0f, 0.0f));
+    const engine::Vec3 side = glm::length(across) > 1e-5f ? glm::normalize(across) : engine::Vec3(1.0f, 0.0f, 0.0f);
+    constexpr std::size_t kPoints = std::size(kTrapBoltKinks);
+    line.useWorldSpace = true;
+    line.points.resize(kPoints);
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        const float t = float(i) / float(kPoints - 1);
+        line.points[i] = from + along * t + side * kTrapBoltKinks[i];
+    }
+}
+
+// A jagged bolt from `from` to `to` on the effect's lines (its own and its
+// children's), so a reused copy never keeps the last strike's shape.
+void DrawBolt(engine::GameObject& effect, engine::Vec3 from, engine::Vec3 to) {
+    if (engine::LineRenderer* line = effect.GetComponent<engine::LineRenderer>()) LayBolt(*line, from, to);
+    for (const engine::Transform* child : effect.transform().children()) {
+        if (engine::LineRenderer* line = child->gameObject().GetComponent<engine::LineRenderer>())
+            LayBolt(*line, from, to);
+    }
 }
 
 }  // namespace
@@ -32,8 +53,9 @@ void TrapController::ElectricStrike() {
     engine::GameObject& first = nearest->gameObject();
     const engine::Vec3 struck = nearest->transform().position();
     ApplyDamage(first, struck, damage);
-    // The template removes itself.
-    if (electricChainVFX) engine::Instantiate(electricChainVFX, struck, engine::IdentityQuat());
+    // A bolt from the sky onto the first target; the effect removes itself.
+    if (engine::GameObject* bolt = EffectPool::Spawn(electricChainVFX, struck, engine::IdentityQuat(), 0.0f))
+        DrawBolt(*bolt, struck + engine::Vec3(0.0f, kTrapStrikeHeight, 0.0f), struck);
 
     engine::Physics::OverlapSphere(struck, electricChainRange, targetLayer.bits, chained);
     int jumps = 0;
@@ -45,7 +67,7 @@ void TrapController::ElectricStrike() {
         const engine::Vec3 at = collider->transform().position();
         engine::GameObject* arc =
             EffectPool::Spawn(electricChainVFX, struck, engine::IdentityQuat(), kTrapChainArcLife);
-        if (arc) DrawChainArc(*arc, struck, at);
+        if (arc) DrawBolt(*arc, struck, at);
         ApplyDamage(next, at, damage * kTrapChainDamageFactor);
     }
 }

@@ -19,7 +19,8 @@
 namespace {
 
 constexpr float kTrapShotVolume = 0.1f;
-constexpr float kTrapLobMultiplier = 0.82f;
+// 1 lands a lob on its target (on level ground).
+constexpr float kTrapLobMultiplier = 1.0f;
 constexpr float kTrapShotCriticalPercent = 1.0f;
 constexpr float kTrapShotBurnSeconds = 5.0f;
 // A grenade left lying goes back to the pool after this long.
@@ -54,6 +55,7 @@ void TrapController::FireProjectileAt(engine::Vec3 target) {
         if (ExplosiveProps* grenade = shot->GetComponent<ExplosiveProps>()) {
             grenade->damage = damage;
             grenade->targetedObject = EnemyAIController::TargetPriority::Enemies;
+            grenade->source = gameObject();
         }
         if (body)
             body->SetVelocity(
@@ -85,7 +87,8 @@ engine::Vec3 TrapController::ArcVelocity(engine::Vec3 from, engine::Vec3 target,
     const float r = std::clamp(dist, 1.0f, reach);
     const float t = range > 0.0f ? std::clamp(r / range, 0.0f, 1.0f) : 1.0f;
     const float angle = glm::radians(30.0f + 15.0f * t);
-    const float speed = std::sqrt(r * std::abs(gravityY)) * multiplier * (0.6f + 0.4f * t);
+    // The speed that carries a lob at that angle r units over level ground.
+    const float speed = std::sqrt(r * std::abs(gravityY) / std::sin(2.0f * angle)) * multiplier;
     const float across = speed * std::cos(angle);
     engine::Vec3 velocity{0.0f, speed * std::sin(angle), 0.0f};
     if (dist > 1e-5f) {

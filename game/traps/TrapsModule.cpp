@@ -12,4 +12,5 @@
 void RegisterTrapsModule() {
     engine::RegisterTypes<TrapHealth, TrapController, TrapProjectile, TrapManager, TrapPlacement, TrapTuning>();
     RegisterTrapAutomation();
+    RegisterTrapContentRules();
 }

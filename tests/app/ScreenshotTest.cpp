@@ -250,4 +250,27 @@ TEST_F(Screenshot, EachLevelTakesAnEnvironmentItOffersAndLooksItsOwn) {
     EXPECT_GT(std::abs(first[0] - second[0]) + std::abs(first[1] - second[1]) + std::abs(first[2] - second[2]), 60.0);
 }
 
+
+TEST_F(Screenshot, TheTrapsSwitchedOnInTheFirstRoomAttackWithFlamesShotsAndLobs) {
+    const std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
+    const std::string script = "{\"tap\": \"Screens Canvas/Idle Screen/Play\"}\n{\"frames\": 2}\n{\"wait\": 5}\n"
+                               "{\"tap\": \"Screens Canvas/Path Selection Screen/Paths/Centre\"}\n{\"frames\": 2}\n"
+                               "{\"tap\": \"Screens Canvas/Path Selection Screen/Go\"}\n{\"wait\": 3.5}\n"
+                               "{\"screenshot\": \"" + before + "\"}\n"
+                               "{\"call\": \"TrapManager.DebugActivateAllTraps\"}\n{\"wait\": 1}\n"
+                               "{\"screenshot\": \"" + after + "\"}\n";
+    const Result r = Draw("--offscreen --data-dir " + Data() + " --script " + Write("traps.jsonl", script));
+    ASSERT_EQ(r.code, 0) << r.err;
+    Picture off, on;
+    ASSERT_TRUE(off.Load(before));
+    ASSERT_TRUE(on.Load(after));
+    const auto flame = [](int red, int green, int blue) { return red > 200 && green > 90 && green < 175 && blue < 120; };
+    const auto steel = [](int red, int green, int blue) { return red < 75 && green < 75 && blue < 85; };
+    // The zombies come from the left, where most traps stand.
+    const double flameOff = off.Share(0.0, 0.15, 0.5, 0.85, flame), flameOn = on.Share(0.0, 0.15, 0.5, 0.85, flame);
+    const double steelOff = off.Share(0.0, 0.15, 0.45, 0.85, steel), steelOn = on.Share(0.0, 0.15, 0.45, 0.85, steel);
+    EXPECT_GT(steelOn, steelOff + 0.008) << "the traps' dark metal shows once they are switched on";
+    EXPECT_GT(flameOn, flameOff + 0.006) << "the flamethrowers' fire";
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "tests/app/ExecutableFixture.h"
@@ -451,6 +453,55 @@ TEST_F(ScriptedRun, AKilledWavePaysItsLootAndItsBurstHandsTimeBackAtOne) {
     EXPECT_EQ(after["Coins"].get<double>() - before["Coins"].get<double>(), 3.0 * wave) << "3 coins a zombie, once";
     EXPECT_EQ(after["XP"].get<double>() - before["XP"].get<double>(), 5.0 * wave) << "5 experience a zombie, once";
     EXPECT_EQ(dumps[3]["loot"], (Json{{"items", Json::array()}, {"trails", Json::array()}})) << "settled and gone";
+}
+
+
+// Every placed trap of the dump, with its type.
+std::vector<std::pair<std::string, Json>> TrapsOf(const Json& dump) {
+    std::vector<std::pair<std::string, Json>> traps;
+    for (const auto& [type, entry] : dump["traps"].items()) {
+        for (const Json& trap : entry["traps"]) traps.emplace_back(type, trap);
+    }
+    return traps;
+}
+
+TEST_F(ScriptedRun, TrapsOfEveryKindStrikeZombiesAndTheOneTheyDestroyIsRepairedInTheNextRoom) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/TrapsFightAndAreRepaired.jsonl";
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<Json> dumps = DumpsIn(r.out);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+
+    // Only the spike and slow traps stand, and the zombies have destroyed one of them.
+    int destroyed = 0;
+    for (const auto& [type, trap] : TrapsOf(dumps[0])) {
+        EXPECT_EQ(trap["active"].get<bool>(), type == "SpikeTrap" || type == "SlowTrap") << type;
+        if (trap["destroyed"].get<bool>()) {
+            ++destroyed;
+            EXPECT_LE(trap["health"].get<double>(), 0.0);
+        }
+    }
+    EXPECT_GE(destroyed, 1) << "a zombie destroyed a trap";
+    bool aimedAtATrap = false;
+    for (const Json& enemy : dumps[0]["enemies"]) aimedAtATrap = aimedAtATrap || enemy["target"] == "Trap";
+    EXPECT_TRUE(aimedAtATrap) << "the shooters go for the traps";
+
+    // With every type switched on, each kind has struck zombies.
+    for (const auto& [type, entry] : dumps[1]["traps"].items()) {
+        EXPECT_EQ(entry["active"], entry["placed"]) << type;
+        EXPECT_EQ(entry["stored"], entry["placed"]) << type << " is stored at once";
+        int hits = 0;
+        for (const Json& trap : entry["traps"]) hits += trap["hits"].get<int>();
+        EXPECT_GT(hits, 0) << type << " struck no zombie";
+    }
+
+    // The next room: every trap is whole again, the destroyed one too.
+    EXPECT_EQ(dumps[2]["room"]["type"], "Armory");
+    for (const auto& [type, trap] : TrapsOf(dumps[2])) {
+        EXPECT_FALSE(trap["destroyed"].get<bool>()) << type;
+        EXPECT_TRUE(trap["active"].get<bool>()) << type;
+        EXPECT_EQ(trap["health"], trap["maxHealth"]) << type;
+    }
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST_F(TrapCalls, TheDumpShowsEachTypeAndEachOfItsTraps) {
     const Json traps = Traps();
     const Json expected = Json::parse(R"({"FlameThrower": {"placed": 2, "active": 1, "stored": 1, "level": 1, "traps": [
         {"object": "Flame0", "active": true, "disabled": false, "destroyed": false, "health": 100.0,
-         "maxHealth": 100.0, "hasTarget": false, "target": null, "level": 1},
+         "maxHealth": 100.0, "hasTarget": false, "target": null, "level": 1, "hits": 0, "damageDealt": 0.0},
         {"object": "Flame1", "active": false, "disabled": false, "destroyed": false, "health": 100.0,
-         "maxHealth": 100.0, "hasTarget": false, "target": null, "level": 1}]}})");
+         "maxHealth": 100.0, "hasTarget": false, "target": null, "level": 1, "hits": 0, "damageDealt": 0.0}]}})");
     EXPECT_EQ(traps, expected) << traps.dump();
 }
 

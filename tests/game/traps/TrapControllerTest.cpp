@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ TEST_F(TrapControllerRun, EachKindReachesAnEnemyInItsAreaAndNotOneOutside) {
         EXPECT_FLOAT_EQ(far.currentHealth, 100.0f);
         EXPECT_FALSE(far.isSlowEffectActive);
         EXPECT_GT(trap.lastFireTime, 0.0f) << "it went off";
+        // Its own strikes, its shots and its grenade's blast are all put down to it.
+        EXPECT_GE(trap.hitCount(), 1);
+        EXPECT_EQ(trap.damageDealt() > 0.0f, c.effect == Effect::Damages);
     }
 }
 
@@ -122,12 +126,17 @@ TEST_F(ShippedTrapTuning, ASpikeAtLevelThreeDealsFourTimesItsDamageAndATurretKee
     EXPECT_EQ(turret.range, range);
 }
 
+// How far a lob launched at `v` flies before it is back at its launch height.
+float LobReach(engine::Vec3 v, float g) {
+    return std::sqrt(v.x * v.x + v.z * v.z) * 2.0f * v.y / std::abs(g);
+}
+
 TEST_F(TrapControllerRun, AGrenadeAimedCloserThanOneUnitIsLobbedAsIfAtOne) {
     const float g = -9.81f, m = 0.82f;
     const engine::Vec3 v = TrapController::ArcVelocity(engine::Vec3(0.0f), engine::Vec3(0.5f, 3.0f, 0.0f), 30.0f, g, m);
     const float t = 1.0f / 30.0f;
     const float angle = 30.0f + 15.0f * t;
-    const float speed = std::sqrt(9.81f) * m * (0.6f + 0.4f * t);
+    const float speed = std::sqrt(9.81f / std::sin(glm::radians(2.0f * angle))) * m;
     EXPECT_NEAR(glm::length(v), speed, 1e-4f);
     EXPECT_NEAR(glm::degrees(std::atan2(v.y, v.x)), angle, 1e-3f) << "along the flat offset, the height ignored";
     EXPECT_NEAR(v.z, 0.0f, 1e-6f);
@@ -142,6 +151,15 @@ TEST_F(TrapControllerRun, AGrenadeAimedCloserThanOneUnitIsLobbedAsIfAtOne) {
     EXPECT_EQ(above.x, 0.0f);
     EXPECT_EQ(above.z, 0.0f);
     EXPECT_GT(above.y, 0.0f) << "straight up for a target overhead";
+}
+
+TEST_F(TrapControllerRun, AFullStrengthLobComesDownOnItsTarget) {
+    const float g = -9.81f;
+    for (const float distance : {0.5f, 4.0f, 12.0f, 30.0f, 45.0f}) {
+        const engine::Vec3 target(distance * 0.6f, 0.0f, distance * 0.8f);
+        const engine::Vec3 v = TrapController::ArcVelocity(engine::Vec3(0.0f), target, 30.0f, g, 1.0f);
+        EXPECT_NEAR(LobReach(v, g), std::clamp(distance, 1.0f, 30.0f), 1e-3f) << "aimed " << distance << " away";
+    }
 }
 
 TEST_F(TrapControllerRun, AFlamethrowerPrefersWhatIsInFrontButStillTargetsAnEnemyBehindIt) {
