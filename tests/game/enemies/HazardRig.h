@@ -21,6 +21,7 @@
 #include "game/enemies/ExplosiveProps.h"
 #include "game/flow/StoredKeys.h"
 #include "game/traps/TrapHealth.h"
+#include "tests/support/SceneLookups.h"
 
 // An engine over the hazards fixture (the game's tags and layers; a pool, a
 // blast, a warning sphere and two bare effects) with the player, the train,
@@ -115,12 +116,7 @@ protected:
         return prop;
     }
     // Objects of that name out in the world: pooled copies at rest are not.
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (const engine::GameObject* o : engine_->scene().ListedObjects())
-            n += o->name() == name && o->activeInHierarchy() && !o->destroyPending();
-        return n;
-    }
+    int Count(const std::string& name) const { return test_support::CountInWorld(engine_->scene(), name); }
 
     std::unique_ptr<engine::Engine> engine_;
     engine::Content* content = nullptr;

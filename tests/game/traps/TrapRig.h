@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "game/enemies/EnemyAIController.h"
 #include "game/traps/TrapController.h"
+#include "tests/support/SceneLookups.h"
 
 // An engine over the trap fixture (the game's tags and layers, a copy of the
 // trap tuning, a shot, a grenade with its blast and two effects), with traps
@@ -111,19 +112,8 @@ protected:
         return ::testing::AssertionFailure() << "lost " << lost << ", not " << amount;
     }
 
-    engine::GameObject* Named(const std::string& name) const {
-        for (engine::GameObject* o : engine_->scene().ListedObjects())
-            if (o->name() == name && !o->destroyPending()) return o;
-        return nullptr;
-    }
-
-    // Objects of that name out in the world: pooled copies at rest are not.
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (const engine::GameObject* o : engine_->scene().ListedObjects())
-            n += o->name() == name && o->activeInHierarchy() && !o->destroyPending();
-        return n;
-    }
+    engine::GameObject* Named(const std::string& name) const { return test_support::NamedObject(engine_->scene(), name); }
+    int Count(const std::string& name) const { return test_support::CountInWorld(engine_->scene(), name); }
 
     std::unique_ptr<engine::Engine> engine_;
     engine::Content* content = nullptr;
