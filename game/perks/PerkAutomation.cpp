@@ -1,5 +1,5 @@
-// The perks' usage in the state dump, and calls that take, give back, unlock
-// and reset perks of the scene's catalogue.
+// The perks' usage in the state dump, and calls that take, give back, unlock,
+// reset and choose perks of the scene's catalogue.
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -7,6 +7,7 @@
 
 #include "engine/runtime/Automation.h"
 #include "game/flow/DataManager.h"
+#include "game/perks/PerkManager.h"
 #include "game/perks/PerksData.h"
 #include "game/perks/PerksModule.h"
 
@@ -89,6 +90,12 @@ void RegisterPerkAutomation() {
     });
     engine::Automation::RegisterCall("Perks.SetUnlocked", kUnlockArguments, CheckUnlock, [](const Json& args) {
         WithCatalogue([&](PerksData& perks) { perks.SetPerkUnlocked(PerkOf(args), args[1].get<bool>()); });
+    });
+    // As if chosen on a perk card: its use, then its effect.
+    engine::Automation::RegisterCall("Perks.Select", kNameArguments, CheckName, [](const Json& args) {
+        if (DataManager::GetPerksData()) {
+            if (PerkManager* manager = PerkManager::Instance()) manager->OnPerkSelected(PerkOf(args));
+        }
     });
     engine::Automation::RegisterCall("Perks.ResetUsage", std::function<void()>([] {
                                          WithCatalogue([](PerksData& perks) { perks.ResetAllPerkUsage(); });

@@ -91,6 +91,12 @@ TEST_F(PerkCalls, CallsTakeGiveActivateUnlockAndReset) {
     EXPECT_EQ(Call("Perks.ResetUsage", Json::array()), "");
     EXPECT_EQ(Perks()["TrainLife"]["uses"], 0);
     EXPECT_EQ(Perks()["FireBullet"]["uses"], 0);
+
+    // Chosen as from a card: one use taken, as often as uses are left.
+    EXPECT_EQ(Call("Perks.Select", Json::array({"FireBullet"})), "");
+    EXPECT_EQ(Call("Perks.Select", Json::array({"FireBullet"})), "");
+    EXPECT_EQ(Perks()["FireBullet"]["uses"], 1);
+    EXPECT_NE(Call("Perks.Select", Json::array({"Cannon"})).find("'Cannon' is not a perk name"), std::string::npos);
 }
 
 TEST_F(PerkCalls, BadArgumentsAreRefusedWithWhatIsWrong) {
