@@ -63,7 +63,8 @@ void GameManager::PauseTheGame() {
 
 void GameManager::ResumeTheGame() {
     isGamePause = false;
-    SetGameState(onPauseGameState);
+    // A state written while paused (a room that ended meanwhile) stands.
+    if (m_GameState == GameStates::Paused) SetGameState(onPauseGameState);
     OnLevelResume.Raise();
 }
 

@@ -45,6 +45,7 @@ public:
     void LevelFailed();
     void LoadLevel();
     void PauseTheGame();
+    // Back to the state before the pause, unless another was written meanwhile.
     void ResumeTheGame();
     void ReloadGame();
     void MoveToNextLevel();

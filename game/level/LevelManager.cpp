@@ -237,7 +237,9 @@ bool LevelManager::CanProgressToNext() {
     if (IsSingleRoomNode(node->nodeType)) return true;
     if (!progress.isAtStartPoint) return true;
     GameManager* game = GameManager::Existing();
-    if (game && game->GameState() != GameStates::Idle) game->SetGameState(GameStates::PathSelection);
+    // Not while paused: the resume would keep it, even for a pause taken before the run.
+    if (game && game->GameState() != GameStates::Idle && game->GameState() != GameStates::Paused)
+        game->SetGameState(GameStates::PathSelection);
     return HasPathSelected();
 }
 

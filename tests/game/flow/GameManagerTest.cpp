@@ -262,6 +262,18 @@ TEST_F(GameManagerTest, ASecondPauseStillResumesToTheStateBeforeTheFirst) {
     EXPECT_FALSE(GameManager::isGamePause);
 }
 
+TEST_F(GameManagerTest, AStateWrittenWhilePausedIsKeptByTheResume) {
+    engine::Engine engine;
+    GameManager& manager = MakeManager(engine);
+    engine.Step();
+    manager.SetGameState(GameStates::Playing);
+    manager.PauseTheGame();
+    manager.SetGameState(GameStates::PathSelection);  // the room ended behind the pause
+    manager.ResumeTheGame();
+    EXPECT_EQ(manager.GameState(), GameStates::PathSelection);
+    EXPECT_FALSE(GameManager::isGamePause);
+}
+
 TEST_F(GameManagerTest, LevelCompletedCountsTheLevelAnnouncesItThenReportsIt) {
     engine::Engine engine(FlowContent());
     GameManager& manager = LoadGame(engine);
