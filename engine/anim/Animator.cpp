@@ -278,6 +278,9 @@ void Animator::LateUpdate() {
 void Animator::PoseTrap() {
     const float length = CurrentClipLength();
     const bool playing = state_ == "Activate" && length > 0.0f;
+    // Once back at rest the parts stay put until the next "Activate".
+    if (!playing && trapAtRest_) return;
+    trapAtRest_ = !playing;
     const float p = playing ? std::clamp(CurrentClipTime() / length, 0.0f, 1.0f) : 1.0f;
     // Spikes shoot up in the first quarter, hold, and sink over the last 40%;
     // a barrel kicks back at once and eases home; a top shakes and settles.

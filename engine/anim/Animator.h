@@ -161,6 +161,7 @@ private:
     bool dead_ = false;
     std::map<std::string, Part, std::less<>> parts_;
     std::vector<Slide> slides_;
+    bool trapAtRest_ = false;  // the slides were last put at rest
     Quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 ENGINE_COMPONENT(Animator, controller, speed, walkSpeed, runSpeed)

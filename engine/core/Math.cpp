@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -39,6 +40,14 @@ Vec3 ToEuler(const Quat& q) {
         y = std::atan2(-m[0][2], m[0][0]);
     }
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+    const float cosHalf = std::min(1.0f, std::abs(glm::dot(from, to)));
+    const float angle = glm::degrees(2.0f * std::acos(cosHalf));
+    if (angle <= maxDegrees || angle < 1e-4f) return to;
+    if (maxDegrees <= 0.0f) return from;
+    return glm::normalize(glm::slerp(from, to, maxDegrees / angle));
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {

@@ -30,6 +30,10 @@ Vec3 ToEuler(const Quat& q);
 // A zero forward gives the identity.
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
 
+// `from` turned towards `to` the short way round by at most `maxDegrees`
+// (`to` itself once it is that near; `from` for a step of 0 or less).
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+
 // True when the two rotations turn every vector the same way (q and -q are one rotation).
 bool SameRotation(const Quat& a, const Quat& b, float tolerance = 1e-5f);
 

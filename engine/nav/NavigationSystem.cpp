@@ -751,12 +751,8 @@ void NavigationSystem::Follow(NavMeshAgent& agent, float dt) {
     if (!agent.updateRotation) return;
     const Vec3 flat(ag->vel[0], 0.0f, ag->vel[2]);
     if (glm::dot(flat, flat) < 1e-4f) return;
-    const Quat current = transform.rotation();
-    const Quat wanted = LookRotation(glm::normalize(flat));
-    const float cosHalf = std::min(1.0f, std::abs(glm::dot(current, wanted)));
-    const float angle = glm::degrees(2.0f * std::acos(cosHalf));
     const float step = Sane(agent.angularSpeed, 0.0f) * dt;
-    transform.SetRotation(angle <= step ? wanted : glm::slerp(current, wanted, step / angle));
+    transform.SetRotation(RotateTowards(transform.rotation(), LookRotation(glm::normalize(flat)), step));
 }
 
 namespace {

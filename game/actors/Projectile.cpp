@@ -198,9 +198,7 @@ void Projectile::HandleEnemyCollision(engine::Collider& other) {
         enemy->TakeDamage(dealt, isCritical);
         if (isTrapProjectile) {
             if (EnemyResourcesManager* loot = struck.GetComponent<EnemyResourcesManager>()) loot->ShowUI();
-            if (const engine::GameObject* from = shooter.get()) {
-                if (TrapController* trap = from->GetComponent<TrapController>()) trap->RecordHit(dealt);
-            }
+            TrapController::CreditHit(shooter.get(), dealt);
         }
         if (slowingBullet) enemy->ApplySlowEffect(kSlowDuration, kSlowMultiplier);
         if (canPush) enemy->Push(CalculatePushDirectionFromPlayer(struck.transform()), pushForce, kPushTime);

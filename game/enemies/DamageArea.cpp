@@ -53,9 +53,7 @@ void DamageArea::Hit(engine::GameObject& object) {
     if (object.CompareTag("Enemy")) {
         if (EnemyAIController* enemy = object.GetComponentInParent<EnemyAIController>()) {
             enemy->TakeDamage(damage, engine::Random::Range(0.0f, 100.0f) < kCriticalPercent);
-            if (const engine::GameObject* from = source.get()) {
-                if (TrapController* trap = from->GetComponent<TrapController>()) trap->RecordHit(damage);
-            }
+            TrapController::CreditHit(source.get(), damage);
             enemy->Push(pushDirection, static_cast<float>(pushForce), kPlayerPushTime);
         }
     } else if (object.CompareTag("Player")) {

@@ -68,6 +68,10 @@ void TrapController::RecordHit(float amount) {
     if (amount > 0.0f) damageDealt_ += amount;
 }
 
+void TrapController::CreditHit(const engine::GameObject* source, float amount) {
+    if (TrapController* trap = source ? source->GetComponent<TrapController>() : nullptr) trap->RecordHit(amount);
+}
+
 engine::Routine TrapController::Stun(engine::Ref<EnemyAIController> enemy, float seconds) {
     engine::NavMeshAgent* agent = enemy ? enemy->GetAgent() : nullptr;
     if (!agent) co_return;

@@ -99,6 +99,8 @@ public:
     // What the trap has done to enemies so far: each enemy struck, by the trap
     // itself or by its shots and blasts, and the damage handed out.
     void RecordHit(float amount);
+    // RecordHit on the trap `source` is, when it is one (a shot's shooter, a blast's source).
+    static void CreditHit(const engine::GameObject* source, float amount);
     int hitCount() const { return hitCount_; }
     float damageDealt() const { return damageDealt_; }
 

@@ -17,19 +17,6 @@ constexpr float kTrapConeHalfAngle = 30.0f;  // degrees either side of the trap'
 constexpr float kTopReturnSpeedFactor = 0.5f;
 constexpr float kTrapMinAimLength = 1e-4f;
 
-// `from` turned towards `to` by at most `maxDegrees`.
-engine::Quat TurnTopTowards(engine::Quat from, engine::Quat to, float maxDegrees) {
-    float dot = glm::dot(from, to);
-    if (dot < 0.0f) {
-        to = -to;
-        dot = -dot;
-    }
-    const float angle = glm::degrees(2.0f * std::acos(std::min(dot, 1.0f)));
-    if (angle <= maxDegrees || angle < 1e-4f) return to;
-    if (maxDegrees <= 0.0f) return from;
-    return glm::normalize(glm::slerp(from, to, maxDegrees / angle));
-}
-
 }  // namespace
 
 engine::Collider* TrapController::NearestInRange() {
@@ -95,8 +82,8 @@ void TrapController::TurnTop() {
         flat.y = 0.0f;
         if (glm::length(flat) < kTrapMinAimLength) return;
         const engine::Quat wanted = engine::LookRotation(flat);
-        turned.SetRotation(smoothRotation ? TurnTopTowards(turned.rotation(), wanted, step) : wanted);
+        turned.SetRotation(smoothRotation ? engine::RotateTowards(turned.rotation(), wanted, step) : wanted);
     } else if (smoothRotation) {
-        turned.SetRotation(TurnTopTowards(turned.rotation(), defaultTopRotation, step * kTopReturnSpeedFactor));
+        turned.SetRotation(engine::RotateTowards(turned.rotation(), defaultTopRotation, step * kTopReturnSpeedFactor));
     }
 }
