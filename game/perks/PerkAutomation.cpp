@@ -6,14 +6,66 @@
 #include <string>
 
 #include "engine/runtime/Automation.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/UiEvents.h"
 #include "game/flow/DataManager.h"
 #include "game/perks/PerkManager.h"
+#include "game/perks/PerkSelectionScreen.h"
+#include "game/perks/PerkUICard.h"
 #include "game/perks/PerksData.h"
 #include "game/perks/PerksModule.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
 using engine::Json;
+
+// Where a rect lies, as shares of the screen from the top left: [left, top, right, bottom].
+Json ScreenShares(const engine::UiRect* rect, engine::Vec2 screen) {
+    if (!rect || screen.x <= 0.0f || screen.y <= 0.0f) return nullptr;
+    const engine::ScreenRect area = rect->Rect(screen);
+    return Json::array({area.min.x / screen.x, area.min.y / screen.y, area.max.x / screen.x, area.max.y / screen.y});
+}
+
+Json TextOf(const engine::Ref<engine::UiText>& text) { return text ? Json(text.get()->text) : Json(nullptr); }
+
+// The open choice's cards, in their order on screen; null when no choice waits.
+Json ChoiceCards() {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    const PerkSelectionScreen* screen = engine ? PerkSelectionScreen::Offering(engine->scene()) : nullptr;
+    if (!screen) return nullptr;
+    engine->Get<engine::UiEventSystem>().UpdateLayouts(*engine);
+    const engine::Vec2 size = engine->platform().ScreenSize();
+    Json cards = Json::array();
+    for (const auto& ref : screen->cards()) {
+        const PerkUICard* card = ref.get();
+        if (!card) continue;
+        Json entry = {{"name", card->gameObject().name()},
+                      {"perk", engine::EnumName(card->currentPerk)},
+                      {"rarity", engine::EnumName(card->currentPerkData.rarity)},
+                      {"title", TextOf(card->perkTitle)},
+                      {"interactable", card->isInteractable},
+                      {"rect", ScreenShares(card->GetComponent<engine::UiRect>(), size)}};
+        for (const auto& [key, text] : {std::pair{"titleRect", card->perkTitle}, std::pair{"rarityRect", card->perkRarity},
+                                        std::pair{"descriptionRect", card->perkDescription}}) {
+            entry[key] = text ? ScreenShares(text.get()->GetComponent<engine::UiRect>(), size) : Json(nullptr);
+        }
+        cards.push_back(std::move(entry));
+    }
+    return cards;
+}
+
+// "perkChoice": the cards waiting for a choice, and the activations waiting for their feedback.
+Json PerkChoiceSection() {
+    Json queue = Json::array();
+    const PerkManager* manager = PerkManager::Existing();
+    if (manager) {
+        for (PerkType pending : manager->pendingPerkActivations()) queue.push_back(engine::EnumName(pending));
+    }
+    return {{"cards", ChoiceCards()},
+            {"feedbackQueue", std::move(queue)},
+            {"processingFeedback", manager && manager->isProcessingPerks()}};
+}
 
 // "perks": per catalogue entry, in catalogue order; the first of a name is the one lookups use.
 Json PerksSection() {
@@ -27,6 +79,22 @@ Json PerksSection() {
                             {"remaining", perk.GetRemainingUses()}};
     }
     return perks;
+}
+
+// Card N (from 1) of the open choice; why there is none to press, or empty.
+std::string CheckCard(const Json& args) {
+    if (args.size() != 1 || !args[0].is_number_integer()) return "takes the number of a card, from 1";
+    // Before the game scene runs only the shape of the arguments can be checked.
+    if (!PerkManager::Existing()) return {};
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    const PerkSelectionScreen* screen = engine ? PerkSelectionScreen::Offering(engine->scene()) : nullptr;
+    if (!screen) return "no perk choice is open";
+    const long long n = args[0].get<long long>();
+    const auto count = static_cast<long long>(screen->cards().size());
+    if (n < 1 || n > count) return "card " + std::to_string(n) + " is not on offer (cards 1 to " + std::to_string(count) + ")";
+    const PerkUICard* card = screen->cards()[static_cast<std::size_t>(n - 1)].get();
+    if (!card || !card->isInteractable) return "card " + std::to_string(n) + " cannot be chosen now";
+    return {};
 }
 
 constexpr const char* kNameArguments = "a perk name";
@@ -79,6 +147,7 @@ void WithCatalogue(Action action) {
 
 void RegisterPerkAutomation() {
     engine::Automation::RegisterSection("perks", PerksSection);
+    engine::Automation::RegisterSection("perkChoice", PerkChoiceSection);
     engine::Automation::RegisterCall("Perks.AddUsage", kAmountArguments, CheckAmount, [](const Json& args) {
         WithCatalogue([&](PerksData& perks) { perks.AddPerkUsage(PerkOf(args), args[1].get<int>()); });
     });
@@ -96,6 +165,19 @@ void RegisterPerkAutomation() {
         if (DataManager::GetPerksData()) {
             if (PerkManager* manager = PerkManager::Instance()) manager->OnPerkSelected(PerkOf(args));
         }
+    });
+    engine::Automation::RegisterCall("Perks.OpenChoice", std::function<void()>([] {
+                                         if (UIManager* ui = UIManager::Instance()) {
+                                             ui->ShowScreen(eScreen::PerkSelectionScreen, false);
+                                         }
+                                     }));
+    // As a finger on the card would: through the card's button.
+    engine::Automation::RegisterCall("Perks.ChooseCard", "the number of a card, from 1", CheckCard, [](const Json& args) {
+        engine::Engine* engine = engine::Engine::CurrentOrNull();
+        PerkSelectionScreen* screen = engine ? PerkSelectionScreen::Offering(engine->scene()) : nullptr;
+        if (!screen) return;
+        PerkUICard* card = screen->cards()[static_cast<std::size_t>(args[0].get<long long>() - 1)].get();
+        if (engine::Button* button = card ? card->selectButton.get() : nullptr) button->Press();
     });
     engine::Automation::RegisterCall("Perks.ResetUsage", std::function<void()>([] {
                                          WithCatalogue([](PerksData& perks) { perks.ResetAllPerkUsage(); });

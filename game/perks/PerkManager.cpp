@@ -1,6 +1,7 @@
 #include "game/perks/PerkManager.h"
 
 #include "game/flow/DataManager.h"
+#include "game/perks/PerkSelectionScreen.h"
 #include "game/perks/PerksData.h"
 
 namespace {
@@ -10,7 +11,22 @@ constexpr float kPerkFeedbackSeconds = 0.5f;
 
 }  // namespace
 
-void PerkManager::Start() { perksData = DataManager::GetPerksData(); }
+void PerkManager::OnAwakeEvent() {
+    Singleton::OnAwakeEvent();
+    PerkSelectionScreen::OnPerkSelected += engine::Bind(this, &PerkManager::OnPerkSelected);
+    subscribed_ = true;
+}
+
+void PerkManager::Start() {
+    Singleton::Start();
+    perksData = DataManager::GetPerksData();
+}
+
+void PerkManager::OnDestroy() {
+    if (subscribed_) PerkSelectionScreen::OnPerkSelected -= engine::Bind(this, &PerkManager::OnPerkSelected);
+    subscribed_ = false;
+    Singleton::OnDestroy();
+}
 
 PerksData* PerkManager::Catalogue() const {
     // A manager made on demand, before its first frame, takes it now.

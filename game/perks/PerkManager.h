@@ -46,7 +46,10 @@ public:
     bool isProcessingPerks() const { return processing_; }
 
 protected:
+    // Listens to the perk choice from its creation to its destruction.
+    void OnAwakeEvent() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     PerksData* Catalogue() const;
@@ -55,5 +58,6 @@ private:
     mutable engine::AssetRef<PerksData> perksData;
     std::deque<PerkType> pending_;
     bool processing_ = false;
+    bool subscribed_ = false;  // a duplicate destroyed at creation never subscribed
 };
 ENGINE_COMPONENT(PerkManager, autoShowSelectionOnLevelUp, delayBeforeShowingSelection)

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/TemplateRef.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "game/perks/PerkRarityProbability.h"
 #include "game/perks/PerkType.h"
 #include "game/ui/ScreenBase.h"
@@ -23,7 +23,7 @@ public:
     static inline engine::StaticEvent<PerkType> OnPerkSelected{[](PerkType) {}};
 
     int numberOfPerksToShow = 3;
-    engine::Ref<engine::Transform> perkCardsParent;
+    engine::Ref<engine::GameObject> perkCardsParent;
     engine::TemplateRef perkCardTemplate;
     std::vector<PerkRarityProbability> rarityProbabilities = DefaultRarityTable();
     // Seconds between two cards dealing in, and each card's own deal.
@@ -48,13 +48,17 @@ public:
 
     const std::vector<engine::Ref<PerkUICard>>& cards() const { return currentPerkCards; }
     const std::vector<PerkType>& offered() const { return selectedPerksForDisplay; }
-    // The open screen's cards, when one is open and offers any.
+    // The open screen whose cards wait for a choice; null when none does.
     static PerkSelectionScreen* Offering(const engine::Scene& scene);
+    bool choiceMade() const { return choiceMade_; }
 
 private:
+    void DealIn(engine::GameObject& card, float delay);
+
     std::vector<engine::Ref<PerkUICard>> currentPerkCards;
     std::vector<PerkType> selectedPerksForDisplay;
     engine::AssetRef<PerksData> perksData;  // taken at each opening
+    bool choiceMade_ = false;
 };
 ENGINE_COMPONENT(PerkSelectionScreen, numberOfPerksToShow, perkCardsParent, perkCardTemplate, rarityProbabilities,
                  cardDealInterval, cardDealDuration)

@@ -2,10 +2,12 @@
 
 #include "engine/scene/ReflectFields.h"
 #include "game/perks/PerkManager.h"
+#include "game/perks/PerkSelectionScreen.h"
+#include "game/perks/PerkUICard.h"
 #include "game/perks/PerksData.h"
 
 void RegisterPerksModule() {
-    engine::RegisterTypes<PerksData, PerkManager>();
+    engine::RegisterTypes<PerksData, PerkManager, PerkSelectionScreen, PerkUICard>();
     RegisterPerkAutomation();
     RegisterPerkContentRules();
 }

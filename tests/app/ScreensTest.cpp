@@ -78,19 +78,51 @@ TEST_F(Screens, TappingAButtonUnderAnOpenOverlayFailsClearly) {
         << r.err;
 }
 
-TEST_F(Screens, ThePerkOverlayPausesUntilItsCloseButtonIsTapped) {
+TEST_F(Screens, ThePerkChoicePausesUntilACardIsTapped) {
     const Result r = Play(
         R"({"call": "UIManager.ShowScreen", "args": ["PerkSelectionScreen"]})"
         "\n"
         R"({"wait": 0.5})"
         "\n"
-        R"({"tap": "Overlay Canvas/Perk Selection Screen/Panel/Close"})"
+        R"({"expect": {"gameState": "Paused", "perkChoice/cards/2/name": "Card 3"}})"
+        "\n"
+        R"({"tap": "Overlay Canvas/Perk Selection Screen/Cards/Card 2"})"
         "\n"
         R"({"wait": 0.5})"
+        "\n"
+        R"({"expect": {"perkChoice/cards": null}})"
         "\n"
         R"({"expect": {"gameState": "Idle", "ui/overlays": [], "ui/currentScreen": "None", "ui/screens": ["Idle Screen"]}})"
         "\n");
     EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(Screens, ChoosingACardNeedsAnOpenChoiceAndACardOnOffer) {
+    const Result none = Play(R"({"call": "Perks.ChooseCard", "args": [1]})"
+                             "\n");
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.err.find("play.jsonl:1: Perks.ChooseCard no perk choice is open"), std::string::npos) << none.err;
+
+    const Result beyond = Play(R"({"call": "Perks.OpenChoice"})"
+                               "\n"
+                               R"({"call": "Perks.ChooseCard", "args": [4]})"
+                               "\n");
+    EXPECT_EQ(beyond.code, 1);
+    EXPECT_NE(beyond.err.find("card 4 is not on offer (cards 1 to 3)"), std::string::npos) << beyond.err;
+
+    const Result chosen = Play(R"({"call": "Perks.OpenChoice"})"
+                               "\n"
+                               R"({"wait": 0.5})"
+                               "\n"
+                               R"({"call": "Perks.ChooseCard", "args": [3]})"
+                               "\n"
+                               R"({"expect": {"perkChoice/cards/2/interactable": false, "perkChoice/cards/0/interactable": true}})"
+                               "\n"
+                               R"({"wait": 0.3})"
+                               "\n"
+                               R"({"expect": {"perkChoice/cards": null, "perkChoice/processingFeedback": true}})"
+                               "\n");
+    EXPECT_EQ(chosen.code, 0) << chosen.err;
 }
 
 TEST_F(Screens, ATransitionFadesInHoldsAndFadesOutThenCloses) {
