@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiEvents.h"
 #include "game/flow/DataManager.h"
+#include "game/perks/PerkFeedbackBanner.h"
 #include "game/perks/PerkManager.h"
 #include "game/perks/PerkSelectionScreen.h"
 #include "game/perks/PerkUICard.h"
@@ -62,9 +63,13 @@ Json PerkChoiceSection() {
     if (manager) {
         for (PerkType pending : manager->pendingPerkActivations()) queue.push_back(engine::EnumName(pending));
     }
+    Json banner = nullptr;
+    const PerkFeedbackBanner* shown = engine::FindFirst<PerkFeedbackBanner>();
+    if (shown && shown->IsShowing() && shown->label) banner = shown->label.get()->text;
     return {{"cards", ChoiceCards()},
             {"feedbackQueue", std::move(queue)},
-            {"processingFeedback", manager && manager->isProcessingPerks()}};
+            {"processingFeedback", manager && manager->isProcessingPerks()},
+            {"banner", std::move(banner)}};
 }
 
 // "perks": per catalogue entry, in catalogue order; the first of a name is the one lookups use.

@@ -114,13 +114,17 @@ TEST_F(Screens, ChoosingACardNeedsAnOpenChoiceAndACardOnOffer) {
                                "\n"
                                R"({"wait": 0.5})"
                                "\n"
+                               R"({"expect": {"perkChoice/cards/2/perk": "ElectricTrap", "perks/ElectricTrap/uses": 0}})"
+                               "\n"
                                R"({"call": "Perks.ChooseCard", "args": [3]})"
                                "\n"
                                R"({"expect": {"perkChoice/cards/2/interactable": false, "perkChoice/cards/0/interactable": true}})"
                                "\n"
                                R"({"wait": 0.3})"
                                "\n"
-                               R"({"expect": {"perkChoice/cards": null, "perkChoice/processingFeedback": true}})"
+                               R"({"expect": {"perkChoice/cards": null, "perkChoice/processingFeedback": true, "perkChoice/feedbackQueue": []}})"
+                               "\n"
+                               R"({"expect": {"perkChoice/banner": "+ Electric Trap", "perks/ElectricTrap/uses": 1}})"
                                "\n");
     EXPECT_EQ(chosen.code, 0) << chosen.err;
 }
