@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
@@ -141,21 +142,25 @@ void CollectUiObject(const GameObject& object, Vec2 window, const CanvasPlacemen
             }
         }
         if (const UiText* text = object.GetComponent<UiText>(); text && text->enabled() && !text->text.empty()) {
-            const float size = text->fontSize * rect->PixelScale(window, canvas).y;
+            const float scale = rect->PixelScale(window, canvas).y;
+            const float size = text->fontSize * scale;
             const Font* font = size > 0.0f ? FindFont(text->font) : nullptr;
             if (font) {
-                float width = 0.0f;
-                const auto glyphs = font->Layout(text->text, size, width);
-                float x = area.min.x;
-                if (text->alignment == TextAlignment::Center) x = (area.min.x + area.max.x - width) * 0.5f;
-                if (text->alignment == TextAlignment::Right) x = area.max.x - width;
-                const float height = font->Ascent(size) + font->Descent(size);
-                const float baseline = (area.min.y + area.max.y - height) * 0.5f + font->Ascent(size);
+                TextOptions options;
+                options.alignment = text->alignment;
+                options.wrap = text->wrap;
+                options.lineSpacing = text->lineSpacing;
+                options.shrinkToFit = text->shrinkToFit;
+                options.minSize = text->minFontSize * scale;
+                const TextBlock block = LayOutText(*font, text->text, size, area.size(), options);
                 Color color = text->color;
                 color.a *= alpha;
-                for (const Font::Glyph& g : glyphs) {
-                    out.push_back(
-                        {Vec2{x, baseline} + g.min, Vec2{x, baseline} + g.max, g.uvMin, g.uvMax, color, font});
+                for (const TextLine& line : block.lines) {
+                    float width = 0.0f;
+                    const Vec2 pen = area.min + Vec2{line.x, line.baseline};
+                    for (const Font::Glyph& g : font->Layout(line.text, block.size, width)) {
+                        out.push_back({pen + g.min, pen + g.max, g.uvMin, g.uvMax, color, font});
+                    }
                 }
             }
         }

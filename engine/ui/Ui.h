@@ -131,7 +131,13 @@ ENGINE_COMPONENT(UiImage, color, sprite, raycastTarget, fillMethod, fillAmount, 
 enum class TextAlignment { Left, Center, Right };
 ENGINE_ENUM(TextAlignment, Left, Center, Right)
 
-// One line of text in its rectangle, centred vertically.
+// Text in its rectangle, each line placed by `alignment` and the lines
+// together centred vertically; a "\n" always starts a new line. With `wrap`
+// the text also breaks at spaces so each line fits the rectangle's width (a
+// word wider than that stands alone on its line). Lines are one font line
+// height (ascent + descent) times `lineSpacing` apart. With `shrinkToFit` the
+// size drops in small steps until every line fits the width and the block
+// the height, but never below `minFontSize` (canvas units, like `fontSize`).
 class UiText : public Component {
 public:
     std::string text;
@@ -140,8 +146,13 @@ public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     TextAlignment alignment = TextAlignment::Center;
     bool raycastTarget = false;
+    bool wrap = false;
+    float lineSpacing = 1.0f;
+    bool shrinkToFit = false;
+    float minFontSize = 12.0f;  // canvas units
 };
-ENGINE_COMPONENT(UiText, text, font, fontSize, color, alignment, raycastTarget)
+ENGINE_COMPONENT(UiText, text, font, fontSize, color, alignment, raycastTarget, wrap, lineSpacing, shrinkToFit,
+                 minFontSize)
 
 // Fades everything under its object together; whether the widgets under it
 // take presses (`interactable`) and whether the pointer sees them at all
