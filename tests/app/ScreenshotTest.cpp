@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
@@ -195,6 +196,82 @@ TEST_F(Screenshot, TheGameWindowDrawsTheSameGameOnAVirtualDisplay) {
     EXPECT_EQ(picture.height, 640);
     EXPECT_GT(picture.Share(0.0, 0.0, 0.15, 0.02, Sky), 0.9);
     EXPECT_GT(picture.Share(0.18, 0.72, 0.45, 0.82, Sand), 0.8);
+}
+
+// A box of the dump, [left, top, right, bottom] as shares of the screen.
+struct Box {
+    double x0, y0, x1, y1;
+    bool Inside(const Box& outer, double slack = 1e-3) const {
+        return x0 >= outer.x0 - slack && y0 >= outer.y0 - slack && x1 <= outer.x1 + slack && y1 <= outer.y1 + slack;
+    }
+    // More than touching.
+    bool Overlaps(const Box& other, double slack = 1e-4) const {
+        return x0 < other.x1 - slack && other.x0 < x1 - slack && y0 < other.y1 - slack && other.y0 < y1 - slack;
+    }
+};
+Box BoxOf(const nlohmann::json& rect) {
+    return {rect.at(0).get<double>(), rect.at(1).get<double>(), rect.at(2).get<double>(), rect.at(3).get<double>()};
+}
+
+// The rarity's colour on the card, within a margin of the antialiased glyphs' cores.
+std::function<bool(int, int, int)> RarityInk(const std::string& rarity) {
+    struct Ink {
+        int r, g, b;
+    };
+    const Ink ink = rarity == "Fine"        ? Ink{51, 204, 51}
+                    : rarity == "Rare"      ? Ink{51, 128, 255}
+                    : rarity == "Epic"      ? Ink{204, 51, 204}
+                    : rarity == "Legendary" ? Ink{255, 204, 51}
+                                            : Ink{255, 255, 255};
+    return [ink](int r, int g, int b) { return std::abs(r - ink.r) + std::abs(g - ink.g) + std::abs(b - ink.b) < 60; };
+}
+
+bool Light(int r, int g, int b) { return r > 185 && g > 185 && b > 175; }
+
+TEST_F(Screenshot, ThePerkChoiceKeepsItsCardsAndTextsApartAndOnScreenInBothOrientations) {
+    for (const std::string size : {"720x1280", "1280x720"}) {
+        SCOPED_TRACE(size);
+        std::filesystem::remove_all(Data());
+        const std::string picture = (dir / ("choice-" + size + ".png")).string();
+        const std::string dumped = (dir / ("choice-" + size + ".json")).string();
+        const Result r = Draw("--offscreen --window " + size + " --data-dir " + Data() + " --script " +
+                              Write("choice.jsonl", "{\"frames\": 10}\n{\"call\": \"Perks.OpenChoice\"}\n"
+                                                    "{\"wait\": 1}\n{\"dump\": \"" + dumped + "\"}\n"
+                                                    "{\"screenshot\": \"" + picture + "\"}\n"));
+        ASSERT_EQ(r.code, 0) << r.err;
+        if (const char* keep = std::getenv("RAILGUARD_KEEP_SHOTS")) {
+            std::filesystem::copy_file(picture, std::string(keep) + "/perk-choice-" + size + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        Picture shot;
+        ASSERT_TRUE(shot.Load(picture));
+        std::ifstream in(dumped);
+        const nlohmann::json cards = nlohmann::json::parse(in).at("perkChoice").at("cards");
+        ASSERT_EQ(cards.size(), 3u);
+        const Box screen{0.0, 0.0, 1.0, 1.0};
+        std::vector<Box> placed;
+        for (const nlohmann::json& card : cards) {
+            SCOPED_TRACE(card.at("perk").get<std::string>());
+            const Box box = BoxOf(card.at("rect"));
+            EXPECT_TRUE(box.Inside(screen));
+            for (const Box& other : placed) EXPECT_FALSE(box.Overlaps(other)) << "cards apart";
+            placed.push_back(box);
+            const Box title = BoxOf(card.at("titleRect")), rarity = BoxOf(card.at("rarityRect")),
+                      description = BoxOf(card.at("descriptionRect"));
+            for (const Box& text : {title, rarity, description}) EXPECT_TRUE(text.Inside(box)) << "texts on their card";
+            EXPECT_FALSE(title.Overlaps(rarity));
+            EXPECT_FALSE(rarity.Overlaps(description));
+            EXPECT_GT(shot.Share(title.x0, title.y0, title.x1, title.y1, Light), 0.02) << "the title is drawn";
+            EXPECT_GT(shot.Share(description.x0, description.y0, description.x1, description.y1, Light), 0.02)
+                << "the description is drawn";
+            EXPECT_GT(shot.Share(rarity.x0, rarity.y0, rarity.x1, rarity.y1,
+                                 RarityInk(card.at("rarity").get<std::string>())),
+                      0.01)
+                << "the rarity in its colour";
+            // Nothing written past the card's right edge: long texts stay inside it.
+            EXPECT_LT(shot.Share(box.x1 + 0.002, box.y0, 1.0, box.y1, Light), 0.002) << "no text beyond the card";
+        }
+    }
 }
 
 TEST_F(Screenshot, HeadlessRunsNeverNeedOpenGL) {
