@@ -3,9 +3,12 @@
 #include "game/ui/UiModule.h"
 
 #include <optional>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Automation.h"
+#include "engine/runtime/Engine.h"
+#include "game/ui/HUDPlayerProfile.h"
 #include "game/ui/HudManager.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TransitionScreen.h"
@@ -58,6 +61,22 @@ engine::Json UiSection() {
     return section;
 }
 
+// The profile display, shown or hidden; null when the scene has none.
+engine::Json ProfileSection() {
+    engine::Engine* running = engine::Engine::CurrentOrNull();
+    if (!running) return nullptr;
+    const std::vector<HUDPlayerProfile*> profiles = running->scene().FindAll<HUDPlayerProfile>(true);
+    if (profiles.empty()) return nullptr;
+    const HUDPlayerProfile& profile = *profiles.front();
+    return {
+        {"level", profile.CurrentLevel()},
+        {"xp", profile.CurrentXP()},
+        {"xpNeeded", profile.XpNeeded()},
+        {"levelText", profile.currentLevelText ? engine::Json(profile.currentLevelText->text) : engine::Json()},
+        {"xpText", profile.xpNeededText ? engine::Json(profile.xpNeededText->text) : engine::Json()},
+    };
+}
+
 }  // namespace
 
 void RegisterUiAutomation() {
@@ -75,4 +94,5 @@ void RegisterUiAutomation() {
     Automation::RegisterCall("UIManager.HideHUD", "a display element name", TakesOne(&HudArgument),
                              [](const engine::Json& args) { UIManager::Instance()->HideHUD(*HudArgument(args)); });
     Automation::RegisterSection("ui", UiSection);
+    Automation::RegisterSection("profile", ProfileSection);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/ReflectFields.h"
 #include "game/ui/FloatingText.h"
 #include "game/ui/FlowButton.h"
+#include "game/ui/HUDPlayerProfile.h"
 #include "game/ui/HudBase.h"
 #include "game/ui/HudButton.h"
 #include "game/ui/HudManager.h"
@@ -19,6 +20,7 @@ void RegisterUiModule() {
                           HudBase,
                           HudButton,
                           HudManager,
+                          HUDPlayerProfile,
                           ScreenBase,
                           ScreenBaseGameState,
                           ScreenManager,

@@ -16,7 +16,7 @@ TEST_F(Screens, TheIdleScreenIsOpenFirstAndItsPlayButtonStartsTheRunOnAnyWindowS
         SCOPED_TRACE(size);
         const Result r = Play(R"({"expect": {"gameState": "Idle", "ui/screens": ["Idle Screen"], "ui/overlays": []}})"
                               "\n"
-                              R"({"expect": {"ui/hud": ["Settings"]}})"
+                              R"({"expect": {"ui/hud": ["Settings", "PlayerProfile"]}})"
                               "\n"
                               R"({"tap": "Screens Canvas/Idle Screen/Play"})"
                               "\n"
