@@ -22,8 +22,6 @@
 namespace {
 
 constexpr float kChestHingeOpening = 90.0f;  // degrees taken off the lid's x angle
-constexpr float kChestEmptyTextScale = 1.0f;
-const engine::Color kChestEmptyTextColor{0.85f, 0.85f, 0.85f, 1.0f};
 
 void ResumeAfterChest() {
     if (GameManager* game = GameManager::Existing()) game->ResumeTheGame();
@@ -97,7 +95,7 @@ void PerkChest::OpenEmpty() {
     isOpen = true;
     isOpening = false;
     FloatingText::Spawn(emptyText, Lid() ? Lid()->position() : transform().position(), 0.0f, kEmptyText,
-                        kChestEmptyTextColor, kChestEmptyTextScale);
+                        emptyTextColor, emptyTextScale);
     if (RoomManager* rooms = RoomManager::Existing()) rooms->CompleteRoom();
     ResumeAfterChest();
 }

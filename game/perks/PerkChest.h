@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Easing.h"
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsEventReceiver.h"
@@ -40,6 +41,8 @@ public:
     bool autoClose = false;
     // Floating text shown over a chest that opens empty (optional).
     engine::TemplateRef emptyText;
+    engine::Color emptyTextColor{0.85f, 0.85f, 0.85f, 1.0f};
+    float emptyTextScale = 1.0f;
 
     bool isOpen = false;
     bool isOpening = false;
@@ -84,4 +87,4 @@ private:
     bool subscribed_ = false;
 };
 ENGINE_COMPONENT(PerkChest, chestLid, openDelay, animationDuration, openCurve, openEffect, audioSource, openSound,
-                 playerTag, autoClose, emptyText)
+                 playerTag, autoClose, emptyText, emptyTextColor, emptyTextScale)
