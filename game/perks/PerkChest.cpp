@@ -23,11 +23,13 @@ namespace {
 
 constexpr float kChestHingeOpening = 90.0f;  // degrees taken off the lid's x angle
 
-void ResumeAfterChest() {
+}  // namespace
+
+void PerkChest::ResumeAfterChest() {
+    if (!holdsPause_) return;
+    holdsPause_ = false;
     if (GameManager* game = GameManager::Existing()) game->ResumeTheGame();
 }
-
-}  // namespace
 
 void PerkChest::Start() {
     triggerCollider = GetComponent<engine::Collider>();
@@ -41,9 +43,16 @@ void PerkChest::Start() {
 }
 
 void PerkChest::OnDisable() {
-    // A hidden chest hears no choice, and comes back closed.
+    // A hidden chest hears no choice and comes back closed; a pause it took
+    // while its lid was still opening is given back.
+    const bool waiting = subscribed_;
     Unsubscribe();
     if (isOpen || isOpening) CloseAtOnce();
+    if (waiting) {
+        holdsPause_ = false;  // the open choice holds the pause and gives it back
+    } else {
+        ResumeAfterChest();
+    }
 }
 
 void PerkChest::OnTriggerEnter(engine::Collider& other) {
@@ -58,7 +67,10 @@ void PerkChest::OnTriggerExit(engine::Collider& other) {
 
 void PerkChest::OpenChest() {
     if (isOpen || isOpening || !isActiveAndEnabled()) return;
+    // One perk per lucky room: once the room is done, the chest gives nothing more.
+    if (const RoomManager* rooms = RoomManager::Existing(); rooms && !rooms->IsRoomInProgress()) return;
     if (GameManager* game = GameManager::Existing()) game->PauseTheGame();
+    holdsPause_ = true;
     isOpening = true;
     openRoutine = StartRoutine(OpenSequence());
 }

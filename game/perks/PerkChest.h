@@ -83,8 +83,12 @@ private:
     void Subscribe();
     void Unsubscribe();
 
+    // Resumes the game when this chest's opening paused it and nothing has resumed it since.
+    void ResumeAfterChest();
+
     engine::RoutineHandle resetRoutine;
     bool subscribed_ = false;
+    bool holdsPause_ = false;
 };
 ENGINE_COMPONENT(PerkChest, chestLid, openDelay, animationDuration, openCurve, openEffect, audioSource, openSound,
                  playerTag, autoClose, emptyText, emptyTextColor, emptyTextScale)

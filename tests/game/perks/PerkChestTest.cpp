@@ -261,6 +261,27 @@ TEST_F(ChestRoom, AChosenPerkClosesTheChestCompletesTheRoomAndResumesOnce) {
     EXPECT_EQ(completions, 1) << "a second choice is none of its business";
     EXPECT_EQ(resumes, 1);
     EXPECT_FALSE(chest->isOpening);
+
+    // Back into the completed room's chest: no second perk.
+    WalkOut();
+    WalkIn();
+    EXPECT_FALSE(chest->isOpening);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(game->GameState(), GameStates::Playing);
+}
+
+TEST_F(ChestRoom, AChestHiddenWhileItsLidOpensGivesBackThePauseItTook) {
+    AddChoiceScreen();
+    WalkIn();
+    Frames(20);
+    ASSERT_TRUE(chest->isOpening);
+    ASSERT_EQ(game->GameState(), GameStates::Paused);
+    chest->gameObject().SetActive(false);
+    EXPECT_EQ(game->GameState(), GameStates::Playing);
+    EXPECT_EQ(resumes, 1);
+    chest->gameObject().SetActive(true);
+    chest->gameObject().SetActive(false);
+    EXPECT_EQ(resumes, 1) << "given back once";
 }
 
 TEST_F(ChestRoom, LeavingClosesTheChestOnlyWithAutoClose) {
@@ -269,13 +290,7 @@ TEST_F(ChestRoom, LeavingClosesTheChestOnlyWithAutoClose) {
         Restart();
         AddChoiceScreen();
         chest->autoClose = autoClose;
-        OpenFully();
-        PerkSelectionScreen::OnPerkSelected.Raise(PerkType::BetterShoes);
-        Frames(61);
-        ASSERT_FALSE(chest->isOpen);
-
-        // Open once more, with the room's choice already made, and walk away.
-        WalkOut();
+        // Open, and walk away with the choice still up.
         OpenFully();
         ASSERT_TRUE(chest->isOpen);
         WalkOut();
