@@ -30,6 +30,7 @@
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/game/perks/ShippedContent.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ const engine::AudioClip kOpenSound{"sounds/ChestOpen.wav"};
 class ChestRoom : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineOptions options;
-        options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/../../assets";
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        engine_ = EngineOnShippedContent();
         engine::Content& content = *engine_->Find<engine::Content>();
         perks = content.Load<PerksData>("data/perks/PerksData.json");
         ASSERT_TRUE(perks);

@@ -20,6 +20,7 @@
 #include "game/traps/TrapController.h"
 #include "game/traps/TrapHealth.h"
 #include "game/traps/TrapManager.h"
+#include "tests/game/perks/ShippedContent.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ namespace {
 class PerkEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineOptions options;
-        options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/../../assets";
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        engine_ = EngineOnShippedContent();
         engine::Content& content = *engine_->Find<engine::Content>();
         perks = content.Load<PerksData>("data/perks/PerksData.json");
         player = content.Load<PlayerData>("data/economy/PlayerData.json");

@@ -22,6 +22,7 @@
 #include "game/perks/PerkUICard.h"
 #include "game/perks/PerksData.h"
 #include "game/ui/ScreenManager.h"
+#include "tests/game/perks/ShippedContent.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ namespace {
 class PerkChoice : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineOptions options;
-        options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/../../assets";
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        engine_ = EngineOnShippedContent();
         engine::Content& content = *engine_->Find<engine::Content>();
         perks = content.Load<PerksData>("data/perks/PerksData.json");
         ASSERT_TRUE(perks);
