@@ -140,6 +140,7 @@ void BM_Fight300(benchmark::State& state) {
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
+    if (game->GameState() != GameStates::Playing) return state.SkipWithError("the fight did not stay in play");
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     double sum = 0.0;

@@ -1,6 +1,7 @@
 #include "bench/GameScene.h"
 
 #include "engine/runtime/Content.h"
+#include "game/ui/UIManager.h"
 
 namespace bench {
 
@@ -10,6 +11,9 @@ std::unique_ptr<engine::Engine> GameSceneEngine() {
     auto engine = std::make_unique<engine::Engine>(std::move(options));
     engine::Content* content = engine->Find<engine::Content>();
     if (!content || !content->LoadSceneNow(content->SceneIndex("Game"))) return nullptr;
+    engine->Step();
+    // The benchmarks time play: a level-up's perk choice would pause the fight under the clock.
+    if (UIManager* ui = UIManager::Instance()) ui->HideHUD(eHud::PlayerProfile);
     engine->Step();
     return engine;
 }
