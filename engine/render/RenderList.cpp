@@ -131,14 +131,18 @@ void CollectUiObject(const GameObject& object, Vec2 window, const CanvasPlacemen
     if (const UiRect* rect = object.GetComponent<UiRect>()) {
         const ScreenRect area = rect->Rect(window, canvas);
         if (const UiImage* image = object.GetComponent<UiImage>(); image && image->enabled()) {
-            ScreenRect part;
-            Vec2 uvMin, uvMax;
-            if (image->FilledPart(area, part, uvMin, uvMax)) {
-                const Color& tint = image->tint();
-                Color color = image->color;
-                color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
-                out.push_back({part.min, part.max, uvMin, uvMax, color, nullptr,
-                               image->sprite ? FindImage(image->sprite.path()) : nullptr});
+            const Image* picture = image->sprite ? FindImage(image->sprite.path()) : nullptr;
+            const Vec2 spriteSize = picture ? Vec2(float(picture->width), float(picture->height)) : Vec2{0.0f};
+            // Only a sliced image needs its scale: its corners keep their size in canvas units.
+            const Vec2 pixelScale = image->SlicedWith(spriteSize) ? rect->PixelScale(window, canvas) : Vec2{0.0f};
+            ImagePart parts[9];
+            const int count = image->Parts(area, pixelScale, spriteSize, parts);
+            const Color& tint = image->tint();
+            const Color& own = image->color;
+            const Color color{own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a * alpha};
+            for (int i = 0; i < count; ++i) {
+                out.push_back({parts[i].rect.min, parts[i].rect.max, parts[i].uvMin, parts[i].uvMax, color, nullptr,
+                               picture});
             }
         }
         if (const UiText* text = object.GetComponent<UiText>(); text && text->enabled() && !text->text.empty()) {

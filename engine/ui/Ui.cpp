@@ -96,6 +96,89 @@ Vec2 UiRect::PixelScale(Vec2 window, const CanvasPlacement* canvas) const { retu
 
 Vec2 UiRect::SizeInUnits(Vec2 window) const { return Place(window, nullptr).units; }
 
+namespace {
+
+// Where a sliced image is cut along one axis: the four screen positions from
+// `lo` to `hi` and the matching sprite coordinates.
+struct SliceCuts {
+    float at[4];
+    float uv[4];
+};
+
+// Borders in sprite pixels, both at most the sprite's length together.
+Vec2 SpriteEdges(float nearEdge, float farEdge, float pixels) {
+    nearEdge = std::max(nearEdge, 0.0f);
+    farEdge = std::max(farEdge, 0.0f);
+    if (nearEdge + farEdge > pixels) {
+        const float share = pixels / (nearEdge + farEdge);
+        nearEdge *= share;
+        farEdge *= share;
+    }
+    return {nearEdge, farEdge};
+}
+
+// How much the corners shrink (1: not at all) to fit `length` on the screen.
+float CornerFit(float length, Vec2 corners) {
+    const float both = corners.x + corners.y;
+    return both > length ? std::max(length, 0.0f) / both : 1.0f;
+}
+
+SliceCuts CutAxis(float lo, float hi, Vec2 edges, Vec2 corners, float pixels) {
+    const float first = lo + corners.x;
+    const float second = std::max(first, hi - corners.y);
+    return {{lo, first, second, hi}, {0.0f, edges.x / pixels, 1.0f - edges.y / pixels, 1.0f}};
+}
+
+}  // namespace
+
+bool UiImage::SlicedWith(Vec2 spriteSize) const {
+    const bool anyBorder = border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f;
+    return imageType == ImageType::Sliced && anyBorder && spriteSize.x > 0.0f && spriteSize.y > 0.0f &&
+           pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit);
+}
+
+int UiImage::Parts(const ScreenRect& area, Vec2 pixelScale, Vec2 spriteSize, ImagePart (&parts)[9]) const {
+    ScreenRect shown;
+    Vec2 uvMin, uvMax;
+    if (!FilledPart(area, shown, uvMin, uvMax)) return 0;
+    if (!SlicedWith(spriteSize)) {
+        parts[0] = {shown, uvMin, uvMax};
+        return 1;
+    }
+    const Vec2 perPixel = glm::abs(pixelScale) / pixelsPerUnit;
+    const Vec2 across = SpriteEdges(border.x, border.z, spriteSize.x);
+    const Vec2 down = SpriteEdges(border.y, border.w, spriteSize.y);
+    // Corners too big for the rect shrink alike on both axes, so they keep their shape.
+    const Vec2 size = area.size();
+    const float fit = std::min(CornerFit(size.x, across * perPixel.x), CornerFit(size.y, down * perPixel.y));
+    const SliceCuts x = CutAxis(area.min.x, area.max.x, across, across * perPixel.x * fit, spriteSize.x);
+    const SliceCuts y = CutAxis(area.min.y, area.max.y, down, down * perPixel.y * fit, spriteSize.y);
+    // Each of the nine, cut down to what the fill shows; empty ones are left out.
+    const auto clip = [](const SliceCuts& cuts, int i, float from, float to, float& lo, float& hi, float& uvLo,
+                         float& uvHi) {
+        lo = std::max(cuts.at[i], from);
+        hi = std::min(cuts.at[i + 1], to);
+        if (!(hi > lo)) return false;
+        const float span = cuts.at[i + 1] - cuts.at[i];
+        const float uvSpan = cuts.uv[i + 1] - cuts.uv[i];
+        uvLo = cuts.uv[i] + uvSpan * (lo - cuts.at[i]) / span;
+        uvHi = cuts.uv[i] + uvSpan * (hi - cuts.at[i]) / span;
+        return true;
+    };
+    int count = 0;
+    for (int row = 0; row < 3; ++row) {
+        ImagePart part;
+        if (!clip(y, row, shown.min.y, shown.max.y, part.rect.min.y, part.rect.max.y, part.uvMin.y, part.uvMax.y))
+            continue;
+        for (int column = 0; column < 3; ++column) {
+            if (clip(x, column, shown.min.x, shown.max.x, part.rect.min.x, part.rect.max.x, part.uvMin.x,
+                     part.uvMax.x))
+                parts[count++] = part;
+        }
+    }
+    return count;
+}
+
 bool UiImage::FilledPart(const ScreenRect& area, ScreenRect& part, Vec2& uvMin, Vec2& uvMax) const {
     part = area;
     uvMin = Vec2{0.0f};

@@ -103,9 +103,33 @@ ENGINE_COMPONENT(UiRect, anchorMin, anchorMax, pivot, offset, size)
 enum class FillMethod { None, Horizontal, Vertical };
 ENGINE_ENUM(FillMethod, None, Horizontal, Vertical)
 
-// A filled rectangle, or a sprite tinted by `color`. A fill shows only the
-// `fillAmount` part of it, from the left or top (`fillOrigin` 0) or from the
-// right or bottom (1). A raycast target takes the pointer, even when it is see-through.
+enum class ImageType { Simple, Sliced };
+ENGINE_ENUM(ImageType, Simple, Sliced)
+
+// One quad of an image on the screen and the part of its sprite it shows
+// (0..1 over the whole sprite, v from the top).
+struct ImagePart {
+    ScreenRect rect;
+    Vec2 uvMin{0.0f};
+    Vec2 uvMax{1.0f};
+};
+
+// A filled rectangle, or a sprite tinted by `color`.
+//
+// `imageType` Simple stretches the sprite over the rectangle. Sliced draws it
+// as nine quads cut by `border` (left, top, right, bottom, in sprite pixels):
+// the corners keep their size, `pixelsPerUnit` sprite pixels to a canvas unit
+// (so scaled with the canvas and the rect), the edges stretch along their
+// side and the centre both ways. On a rect narrower or lower than two corners
+// together all four shrink by the same share on both axes, keeping their
+// shape, until they meet without overlapping.
+// Without a sprite, with an all-zero border or a `pixelsPerUnit` not above
+// zero, a Sliced image draws as Simple.
+//
+// A fill shows only the `fillAmount` part of it, from the left or top
+// (`fillOrigin` 0) or from the right or bottom (1); on a Sliced image it cuts
+// the nine quads the same way, so the far edge stays where the amount ends.
+// A raycast target takes the pointer, even when it is see-through.
 class UiImage : public Component {
 public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -114,10 +138,20 @@ public:
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;
     int fillOrigin = 0;
+    ImageType imageType = ImageType::Simple;
+    Vec4 border{0.0f};  // left, top, right, bottom, in sprite pixels
+    float pixelsPerUnit = 1.0f;
 
     // The part of `area` the fill shows and its sprite coordinates (0..1 over
     // the whole sprite); false when nothing shows.
     bool FilledPart(const ScreenRect& area, ScreenRect& part, Vec2& uvMin, Vec2& uvMax) const;
+
+    // The quads that draw it over `area`, at `pixelScale` window pixels per
+    // canvas unit, for a sprite `spriteSize` pixels big (zero: none loaded);
+    // returns how many of `parts` it filled, none when nothing shows.
+    int Parts(const ScreenRect& area, Vec2 pixelScale, Vec2 spriteSize, ImagePart (&parts)[9]) const;
+    // Whether it draws as nine quads with a sprite of that size.
+    bool SlicedWith(Vec2 spriteSize) const;
 
     // Multiplies `color` when drawn; set by widgets such as buttons, never saved.
     const Color& tint() const { return tint_; }
@@ -126,7 +160,8 @@ public:
 private:
     Color tint_{1.0f, 1.0f, 1.0f, 1.0f};
 };
-ENGINE_COMPONENT(UiImage, color, sprite, raycastTarget, fillMethod, fillAmount, fillOrigin)
+ENGINE_COMPONENT(UiImage, color, sprite, raycastTarget, fillMethod, fillAmount, fillOrigin, imageType, border,
+                 pixelsPerUnit)
 
 enum class TextAlignment { Left, Center, Right };
 ENGINE_ENUM(TextAlignment, Left, Center, Right)
