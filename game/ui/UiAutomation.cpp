@@ -8,11 +8,15 @@
 
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
+#include "game/flow/StorageManager.h"
 #include "game/ui/HUDPlayerProfile.h"
 #include "game/ui/HudManager.h"
 #include "game/ui/ScreenManager.h"
+#include "game/ui/TogVib.h"
+#include "game/ui/TogVol.h"
 #include "game/ui/TransitionScreen.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIResource.h"
 
 namespace {
 
@@ -32,6 +36,42 @@ engine::Automation::Check TakesOne(std::optional<E> (*read)(const engine::Json&)
         if (read(args)) return std::string();
         return "takes one " + engine::EnumInfoOf<E>().name + " name (" + engine::EnumInfoOf<E>().ListNames() + ")";
     };
+}
+
+const StorageManager* LiveStorage() {
+    if (const StorageManager* storage = StorageManager::Existing()) return storage;
+    return engine::FindFirst<StorageManager>();
+}
+
+// The resource counters on show and the two switches as stored; the switches
+// are null when the scene has neither switch.
+void AddWidgets(engine::Json& section) {
+    engine::Json counters = engine::Json::array();
+    engine::Json switches = nullptr;
+    if (engine::Engine* running = engine::Engine::CurrentOrNull()) {
+        for (const UIResource* counter : running->scene().FindAll<UIResource>()) {
+            if (!counter->IsShown()) continue;
+            counters.push_back(
+                {{"type", engine::EnumName(counter->resourceType)},
+                 {"text", counter->resourceText ? engine::Json(counter->resourceText->text) : engine::Json()}});
+        }
+        const bool hasSwitch =
+            !running->scene().FindAll<TogVol>(true).empty() || !running->scene().FindAll<TogVib>(true).empty();
+        if (const StorageManager* storage = LiveStorage(); storage && hasSwitch) {
+            switches = {{"sound", storage->SoundOn()}, {"haptics", storage->HapticsOn()}};
+        }
+    }
+    section["resources"] = counters;
+    section["switches"] = switches;
+}
+
+// Flips a switch as its click does, and shows it on every switch of its kind.
+template <class Switch>
+void ToggleSwitch(void (*flip)()) {
+    engine::Engine* running = engine::Engine::CurrentOrNull();
+    if (!running || !LiveStorage()) return;
+    flip();
+    for (Switch* shown : running->scene().FindAll<Switch>()) shown->UpdateSprite();
 }
 
 engine::Json UiSection() {
@@ -58,6 +98,7 @@ engine::Json UiSection() {
             section["transition"] = engine::EnumName(transition->GetCurrentState());
         }
     });
+    AddWidgets(section);
     return section;
 }
 
@@ -93,6 +134,9 @@ void RegisterUiAutomation() {
                              [](const engine::Json& args) { UIManager::Instance()->ShowHUD(*HudArgument(args)); });
     Automation::RegisterCall("UIManager.HideHUD", "a display element name", TakesOne(&HudArgument),
                              [](const engine::Json& args) { UIManager::Instance()->HideHUD(*HudArgument(args)); });
+    Automation::RegisterCall("UI.ToggleSound", std::function<void()>([] { ToggleSwitch<TogVol>(&TogVol::FlipSound); }));
+    Automation::RegisterCall("UI.ToggleHaptics",
+                             std::function<void()>([] { ToggleSwitch<TogVib>(&TogVib::FlipHaptics); }));
     Automation::RegisterSection("ui", UiSection);
     Automation::RegisterSection("profile", ProfileSection);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/ReflectFields.h"
 #include "game/ui/FloatingText.h"
 #include "game/ui/FlowButton.h"
+#include "game/ui/HUDBottomMenuSelection.h"
 #include "game/ui/HUDPlayerProfile.h"
 #include "game/ui/HudBase.h"
 #include "game/ui/HudButton.h"
@@ -10,9 +11,13 @@
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenBaseGameState.h"
 #include "game/ui/ScreenManager.h"
+#include "game/ui/TogVib.h"
+#include "game/ui/TogVol.h"
 #include "game/ui/TransitionScreen.h"
 #include "game/ui/TransitioningScreen.h"
+#include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIResource.h"
 
 void RegisterUiModule() {
     engine::RegisterTypes<FloatingText,
@@ -20,12 +25,17 @@ void RegisterUiModule() {
                           HudBase,
                           HudButton,
                           HudManager,
+                          HUDBottomMenuSelection,
                           HUDPlayerProfile,
                           ScreenBase,
                           ScreenBaseGameState,
                           ScreenManager,
                           TransitionScreen,
+                          TogVib,
+                          TogVol,
                           TransitioningScreen,
-                          UIManager>();
+                          UIButton,
+                          UIManager,
+                          UIResource>();
     RegisterUiAutomation();
 }
