@@ -8,7 +8,6 @@
 #include "game/level/NodeConfigurator.h"
 #include "game/level/PathData.h"
 #include "game/level/PathManager.h"
-#include "game/level/RepairRoomCountdown.h"
 #include "game/level/RoomController.h"
 #include "game/level/RoomData.h"
 #include "game/level/RoomDefinition.h"
@@ -23,7 +22,6 @@ void RegisterLevelModule() {
                           NodeConfigurator,
                           PathData,
                           PathManager,
-                          RepairRoomCountdown,
                           RoomController,
                           RoomData,
                           RoomDefinition,

@@ -9,6 +9,7 @@
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
 #include "game/flow/StorageManager.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/HUDPlayerProfile.h"
 #include "game/ui/HudManager.h"
 #include "game/ui/ScreenManager.h"
@@ -74,6 +75,46 @@ void ToggleSwitch(void (*flip)()) {
     for (Switch* shown : running->scene().FindAll<Switch>()) shown->UpdateSprite();
 }
 
+engine::Json TextOf(const engine::Ref<engine::UiText>& text) {
+    const engine::UiText* shown = text.get();
+    return shown ? engine::Json(shown->text) : engine::Json();
+}
+
+engine::Json ValueOf(const engine::Ref<engine::Slider>& slider) {
+    const engine::Slider* shown = slider.get();
+    return shown ? engine::Json(shown->value) : engine::Json();
+}
+
+// What the open room display shows; null while none is open.
+engine::Json RoomDisplay() {
+    engine::Engine* running = engine::Engine::CurrentOrNull();
+    if (!running) return nullptr;
+    for (const GameScreen* screen : running->scene().FindAll<GameScreen>(true)) {
+        if (!screen->isOpen) continue;
+        const std::string panel = screen->ActivePanel();
+        engine::Json banners = engine::Json::array();
+        for (const auto* banner : {&screen->newWaveNotif, &screen->waveDefeatedNotif}) {
+            if (const engine::GameObject* shown = banner->get(); shown && shown->activeSelf()) {
+                banners.push_back(shown->name());
+            }
+        }
+        return {
+            {"name", TextOf(screen->roomNameText)},
+            {"caption", TextOf(screen->roomDescriptionText)},
+            {"panel", panel.empty() ? engine::Json() : engine::Json(panel)},
+            {"waveText", TextOf(screen->waveNumberText)},
+            {"normal", TextOf(screen->normalEnemyCountText)},
+            {"elite", TextOf(screen->eliteEnemyCountText)},
+            {"boss", TextOf(screen->bossEnemyCountText)},
+            {"waveProgress", ValueOf(screen->waveProgressSlider)},
+            {"repairTimer", TextOf(screen->repairRoomTimer)},
+            {"repairProgress", ValueOf(screen->repairRoomSlider)},
+            {"banners", banners},
+        };
+    }
+    return nullptr;
+}
+
 engine::Json UiSection() {
     // Without a game scene there are no screens; the dump must not make a manager.
     if (ScreenManager::IsInstanceNull() && !engine::FindFirst<ScreenManager>()) return nullptr;
@@ -92,6 +133,7 @@ engine::Json UiSection() {
         {"overlays", screens->OpenScreenNames()},
         {"currentScreen", engine::EnumName(screens->m_CurrentScreen)},
         {"hud", hud},
+        {"room", RoomDisplay()},
     };
     screens->ForEachScreen([&](ScreenBase& screen) {
         if (const auto* transition = dynamic_cast<const TransitionScreen*>(&screen)) {

@@ -3,6 +3,7 @@
 #include "engine/scene/ReflectFields.h"
 #include "game/ui/FloatingText.h"
 #include "game/ui/FlowButton.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/HUDBottomMenuSelection.h"
 #include "game/ui/HUDPlayerProfile.h"
 #include "game/ui/HudBase.h"
@@ -22,6 +23,7 @@
 void RegisterUiModule() {
     engine::RegisterTypes<FloatingText,
                           FlowButton,
+                          GameScreen,
                           HudBase,
                           HudButton,
                           HudManager,

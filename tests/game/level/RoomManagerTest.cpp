@@ -18,7 +18,6 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/RoomData.h"
-#include "game/level/RepairRoomCountdown.h"
 #include "game/level/RoomManager.h"
 #include "game/ui/TransitionScreen.h"
 
@@ -223,33 +222,6 @@ TEST_F(RoomRun, ARepairRoomCompletesOnceWhateverIsPressed) {
     manager->OnPerkSelected(0);
     EXPECT_TRUE(manager->IsRoomCompleted());
     EXPECT_EQ(log.size(), 1u);
-}
-
-TEST_F(RoomRun, ARepairRoomEndsWhenItsRepairTimeIsOverUnlessItEndedFirst) {
-    manager->gameObject().AddComponent<RepairRoomCountdown>();
-    Enter(Room("Repair"));
-    engine_->RunSeconds(15.4);
-    EXPECT_FALSE(manager->IsRoomCompleted()) << "the time, then half a second";
-    engine_->RunSeconds(0.2);
-    EXPECT_TRUE(manager->IsRoomCompleted());
-    EXPECT_EQ(log, (std::vector<std::string>{"completed 155"}));  // it started a frame in
-
-    // A room ended early is not ended again, nor is the next room by a stale countdown.
-    engine_->RunSeconds(3.0);
-    Room("Repair")->setIsRoomCompleted(false);
-    game->SetGameState(GameStates::PathSelection);
-    Enter(Room("Repair"));
-    repairButton->onClick.Raise();
-    EXPECT_EQ(log.size(), 2u);
-    engine_->RunSeconds(3.0);
-    game->SetGameState(GameStates::PathSelection);
-    Enter(Room("Ambush"));
-    engine_->RunSeconds(13.0);
-    const auto completions = std::count_if(log.begin(), log.end(), [](const std::string& line) {
-        return line.starts_with("completed");
-    });
-    EXPECT_EQ(completions, 2) << ::testing::PrintToString(log);
-    EXPECT_FALSE(manager->IsRoomCompleted());
 }
 
 TEST_F(RoomRun, ALuckyRoomsButtonsMadeOnAHiddenScreenStillChooseOnce) {
