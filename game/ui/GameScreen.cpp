@@ -29,31 +29,31 @@ constexpr float kBannerShrinkTo = 0.8f;
 constexpr float kBannerShrink = 0.15f;
 constexpr float kBannerFadeOut = 0.3f;
 
-void SetText(const engine::Ref<engine::UiText>& text, std::string value) {
+void SetRoomText(const engine::Ref<engine::UiText>& text, std::string value) {
     if (engine::UiText* t = text.get()) t->text = std::move(value);
 }
 
-void SetSlider(const engine::Ref<engine::Slider>& slider, float value) {
+void SetRoomSlider(const engine::Ref<engine::Slider>& slider, float value) {
     if (engine::Slider* s = slider.get()) s->SetValue(value);
 }
 
-std::string RepairTimeText(float secondsLeft) {
+std::string RepairTimeCaption(float secondsLeft) {
     char shown[48];
     std::snprintf(shown, sizeof shown, "Repair Time: %.1fs", static_cast<double>(secondsLeft));
     return shown;
 }
 
 // A banner's place is its rect's offset: x across, y down from its anchor.
-engine::Vec3 BannerPosition(const engine::GameObject& banner) {
+engine::Vec3 BannerOffset(const engine::GameObject& banner) {
     if (const auto* rect = banner.GetComponent<engine::UiRect>()) return {rect->offset.x, rect->offset.y, 0.0f};
     return engine::Vec3(0.0f);
 }
 
-void PlaceBanner(engine::GameObject& banner, engine::Vec3 position) {
+void PlaceBannerAt(engine::GameObject& banner, engine::Vec3 position) {
     if (auto* rect = banner.GetComponent<engine::UiRect>()) rect->offset = {position.x, position.y};
 }
 
-void IncludeInLayout(engine::GameObject& banner, bool included) {
+void IncludeBannerInLayout(engine::GameObject& banner, bool included) {
     if (auto* layout = banner.GetComponent<engine::LayoutElement>()) layout->ignoreLayout = !included;
 }
 
@@ -64,14 +64,10 @@ void GameScreen::OpenScreen(const ScreenParameters&) {
     ScreenBaseGameState::OpenScreen({});
     isOpen = true;
 
-    RoomManager::OnRoomStarted += engine::Bind(this, &GameScreen::HandleRoomStarted);
-    RoomManager::OnRoomCompleted += engine::Bind(this, &GameScreen::HandleRoomCompleted);
-    RoomManager::OnWaveStarted += engine::Bind(this, &GameScreen::HandleWaveStarted);
-    RoomManager::OnWaveCompleted += engine::Bind(this, &GameScreen::HandleWaveCompleted);
-    RoomManager::OnEnemyKilled += engine::Bind(this, &GameScreen::HandleEnemyKilled);
+    Subscribe();
     currentRoomManager = RoomManager::Existing();
 
-    if (engine::GameObject* banner = newWaveNotif.get()) originalPosition = BannerPosition(*banner);
+    if (engine::GameObject* banner = newWaveNotif.get()) originalPosition = BannerOffset(*banner);
     originalScale = engine::Vec3(1.0f);
     HideAllPanels();
     if (const LevelManager* level = LevelManager::Existing()) {
@@ -83,6 +79,23 @@ void GameScreen::OpenScreen(const ScreenParameters&) {
 void GameScreen::CloseScreen() {
     isOpen = false;
     ScreenBaseGameState::CloseScreen();
+    Unsubscribe();
+}
+
+void GameScreen::OnDestroy() {
+    if (isOpen) Unsubscribe();
+    isOpen = false;
+}
+
+void GameScreen::Subscribe() {
+    RoomManager::OnRoomStarted += engine::Bind(this, &GameScreen::HandleRoomStarted);
+    RoomManager::OnRoomCompleted += engine::Bind(this, &GameScreen::HandleRoomCompleted);
+    RoomManager::OnWaveStarted += engine::Bind(this, &GameScreen::HandleWaveStarted);
+    RoomManager::OnWaveCompleted += engine::Bind(this, &GameScreen::HandleWaveCompleted);
+    RoomManager::OnEnemyKilled += engine::Bind(this, &GameScreen::HandleEnemyKilled);
+}
+
+void GameScreen::Unsubscribe() {
     RoomManager::OnRoomStarted -= engine::Bind(this, &GameScreen::HandleRoomStarted);
     RoomManager::OnRoomCompleted -= engine::Bind(this, &GameScreen::HandleRoomCompleted);
     RoomManager::OnWaveStarted -= engine::Bind(this, &GameScreen::HandleWaveStarted);
@@ -122,8 +135,6 @@ std::string GameScreen::ActivePanel() const {
     return {};
 }
 
-bool GameScreen::IsRepairCountingDown() const { return repairCountdown_.IsRunning() || repairCompletion_.IsRunning(); }
-
 void GameScreen::HandleRoomStarted(RoomData* room) {
     currentRoomData = room;
     UpdateRoomUI();
@@ -136,7 +147,7 @@ void GameScreen::HandleRoomStarted(RoomData* room) {
     if (room->roomType == RoomType::Repair || playedAsRepair) StartRepairCountdown(*room);
 }
 
-void GameScreen::HandleRoomCompleted(RoomData*) {}
+void GameScreen::HandleRoomCompleted(RoomData*) {}  // the display stays as it is
 
 void GameScreen::HandleWaveStarted(int waveIndex) {
     const RoomData* room = currentRoomData.get();
@@ -163,8 +174,8 @@ void GameScreen::HandleEnemyKilled(EnemyType type) {
 void GameScreen::UpdateRoomUI() {
     const RoomData* room = currentRoomData.get();
     if (!room) return;
-    SetText(roomNameText, room->roomName);
-    SetText(roomDescriptionText, std::string(engine::EnumName(room->roomType)) + " Room");
+    SetRoomText(roomNameText, room->roomName);
+    SetRoomText(roomDescriptionText, std::string(engine::EnumName(room->roomType)) + " Room");
     ShowRoomIcon(*room);
 
     HideAllPanels();
@@ -193,7 +204,7 @@ void GameScreen::UpdateRoomUI() {
         }
     } else if (room->roomType == RoomType::Repair) {
         RoomManager* rooms = RoomManager::Existing();
-        SetSlider(repairRoomSlider, 1.0f);
+        SetRoomSlider(repairRoomSlider, 1.0f);
         ShowRepairTime(rooms ? rooms->GetRepairTimer() : RoomManager::kRepairSeconds);
     }
 }
@@ -222,8 +233,8 @@ void GameScreen::ShowWaveText() {
     const RoomManager* rooms = currentRoomManager ? currentRoomManager.get() : RoomManager::Existing();
     const int wave = rooms ? rooms->currentWaveIndex + 1 : 1;
     const int total = rooms ? rooms->totalWaves : 1;
-    SetText(waveNumberText, "Wave " + std::to_string(wave) + "/" + std::to_string(total));
-    SetSlider(waveProgressSlider, 1.0f);
+    SetRoomText(waveNumberText, "Wave " + std::to_string(wave) + "/" + std::to_string(total));
+    SetRoomSlider(waveProgressSlider, 1.0f);
 }
 
 void GameScreen::CountWaveEnemies() {
@@ -247,16 +258,16 @@ void GameScreen::CountWaveEnemies() {
 }
 
 void GameScreen::UpdateCounters() {
-    SetText(normalEnemyCountText, std::to_string(normalEnemiesLeft));
-    SetText(eliteEnemyCountText, std::to_string(eliteEnemiesLeft));
-    SetText(bossEnemyCountText, std::to_string(bossEnemiesLeft));
+    SetRoomText(normalEnemyCountText, std::to_string(normalEnemiesLeft));
+    SetRoomText(eliteEnemyCountText, std::to_string(eliteEnemiesLeft));
+    SetRoomText(bossEnemyCountText, std::to_string(bossEnemiesLeft));
 }
 
 void GameScreen::UpdateProgress() {
     const float progress = totalEnemiesInWave > 0
                                ? 1.0f - static_cast<float>(enemiesDefeated) / static_cast<float>(totalEnemiesInWave)
                                : 1.0f;
-    SetSlider(waveProgressSlider, progress);
+    SetRoomSlider(waveProgressSlider, progress);
 }
 
 void GameScreen::StartRepairCountdown(RoomData& room) {
@@ -268,13 +279,13 @@ void GameScreen::StartRepairCountdown(RoomData& room) {
     const auto step = [self, total](float t) {
         GameScreen* screen = self.get();
         if (!screen) return;
-        SetSlider(screen->repairRoomSlider, total > 0.0f ? 1.0f - t / total : 0.0f);
+        SetRoomSlider(screen->repairRoomSlider, total > 0.0f ? 1.0f - t / total : 0.0f);
         screen->ShowRepairTime(total - t);
     };
     const auto over = [self, counted] {
         if (GameScreen* screen = self.get()) {
-            SetText(screen->repairRoomTimer, "Repair Time Over");
-            SetSlider(screen->repairRoomSlider, 0.0f);
+            SetRoomText(screen->repairRoomTimer, "Repair Time Over");
+            SetRoomSlider(screen->repairRoomSlider, 0.0f);
         }
         RoutineHost* host = RoutineHost::Instance();
         if (!host) return;
@@ -296,7 +307,7 @@ void GameScreen::StopRepairCountdown() {
     RoutineHost::StopOne(repairCompletion_);
 }
 
-void GameScreen::ShowRepairTime(float secondsLeft) { SetText(repairRoomTimer, RepairTimeText(secondsLeft)); }
+void GameScreen::ShowRepairTime(float secondsLeft) { SetRoomText(repairRoomTimer, RepairTimeCaption(secondsLeft)); }
 
 void GameScreen::PlayNotification(const engine::Ref<engine::GameObject>& bannerRef, engine::TweenSequence& running) {
     engine::GameObject* banner = bannerRef.get();
@@ -309,17 +320,17 @@ void GameScreen::PlayNotification(const engine::Ref<engine::GameObject>& bannerR
 
     banner->SetActive(true);
     if (group) group->alpha = 1.0f;
-    IncludeInLayout(*banner, true);
-    IncludeInLayout(*banner, false);
+    IncludeBannerInLayout(*banner, true);
+    IncludeBannerInLayout(*banner, false);
 
-    PlaceBanner(*banner, {originalPosition.x, 0.0f, originalPosition.z});
+    PlaceBannerAt(*banner, {originalPosition.x, 0.0f, originalPosition.z});
     place.SetLocalScale(engine::Vec3(kBannerStartScale));
     if (group) group->alpha = 0.0f;
 
     engine::TweenSequence flight = engine::Tweens::Sequence();
     engine::Tween move = engine::Tweens::Bound(
-        *banner, [](engine::GameObject& b) { return BannerPosition(b); },
-        [](engine::GameObject& b, const engine::Vec3& v) { PlaceBanner(b, v); }, originalPosition, kBannerMoveIn);
+        *banner, [](engine::GameObject& b) { return BannerOffset(b); },
+        [](engine::GameObject& b, const engine::Vec3& v) { PlaceBannerAt(b, v); }, originalPosition, kBannerMoveIn);
     flight.Append(move.SetEase(engine::Ease::OutBack));
     if (group) flight.Join(engine::Tweens::Fade(*group, 1.0f, kBannerFadeIn));
     flight.Join(engine::Tweens::Scale(place, originalScale, kBannerScaleIn).SetEase(engine::Ease::OutBounce));
@@ -354,7 +365,7 @@ void GameScreen::HideNotification(const engine::Ref<engine::GameObject>& bannerR
         if (!b) return;
         b->SetActive(false);
         if (auto* g = b->GetComponent<engine::CanvasGroup>()) g->alpha = 0.0f;
-        IncludeInLayout(*b, true);
+        IncludeBannerInLayout(*b, true);
         b->transform().SetLocalScale(engine::Vec3(1.0f));
     });
     running = flight;

@@ -61,7 +61,6 @@ public:
 
     // The panel shown now ("Combat", "Repair", "Lucky", "Armory", "Mystery"), empty when none.
     std::string ActivePanel() const;
-    bool IsRepairCountingDown() const;
 
     // Run-time state.
     engine::Ref<RoomManager> currentRoomManager;
@@ -79,7 +78,12 @@ public:
     engine::Vec3 originalScale{1.0f};
     bool isOpen = false;
 
+protected:
+    void OnDestroy() override;
+
 private:
+    void Subscribe();
+    void Unsubscribe();
     void HandleRoomStarted(RoomData* room);
     void HandleRoomCompleted(RoomData* room);
     void HandleWaveStarted(int waveIndex);

@@ -75,18 +75,18 @@ void ToggleSwitch(void (*flip)()) {
     for (Switch* shown : running->scene().FindAll<Switch>()) shown->UpdateSprite();
 }
 
-engine::Json TextOf(const engine::Ref<engine::UiText>& text) {
+engine::Json RoomTextOf(const engine::Ref<engine::UiText>& text) {
     const engine::UiText* shown = text.get();
     return shown ? engine::Json(shown->text) : engine::Json();
 }
 
-engine::Json ValueOf(const engine::Ref<engine::Slider>& slider) {
+engine::Json RoomSliderValueOf(const engine::Ref<engine::Slider>& slider) {
     const engine::Slider* shown = slider.get();
     return shown ? engine::Json(shown->value) : engine::Json();
 }
 
 // What the open room display shows; null while none is open.
-engine::Json RoomDisplay() {
+engine::Json RoomDisplaySection() {
     engine::Engine* running = engine::Engine::CurrentOrNull();
     if (!running) return nullptr;
     for (const GameScreen* screen : running->scene().FindAll<GameScreen>(true)) {
@@ -99,16 +99,16 @@ engine::Json RoomDisplay() {
             }
         }
         return {
-            {"name", TextOf(screen->roomNameText)},
-            {"caption", TextOf(screen->roomDescriptionText)},
+            {"name", RoomTextOf(screen->roomNameText)},
+            {"caption", RoomTextOf(screen->roomDescriptionText)},
             {"panel", panel.empty() ? engine::Json() : engine::Json(panel)},
-            {"waveText", TextOf(screen->waveNumberText)},
-            {"normal", TextOf(screen->normalEnemyCountText)},
-            {"elite", TextOf(screen->eliteEnemyCountText)},
-            {"boss", TextOf(screen->bossEnemyCountText)},
-            {"waveProgress", ValueOf(screen->waveProgressSlider)},
-            {"repairTimer", TextOf(screen->repairRoomTimer)},
-            {"repairProgress", ValueOf(screen->repairRoomSlider)},
+            {"waveText", RoomTextOf(screen->waveNumberText)},
+            {"normal", RoomTextOf(screen->normalEnemyCountText)},
+            {"elite", RoomTextOf(screen->eliteEnemyCountText)},
+            {"boss", RoomTextOf(screen->bossEnemyCountText)},
+            {"waveProgress", RoomSliderValueOf(screen->waveProgressSlider)},
+            {"repairTimer", RoomTextOf(screen->repairRoomTimer)},
+            {"repairProgress", RoomSliderValueOf(screen->repairRoomSlider)},
             {"banners", banners},
         };
     }
@@ -133,7 +133,7 @@ engine::Json UiSection() {
         {"overlays", screens->OpenScreenNames()},
         {"currentScreen", engine::EnumName(screens->m_CurrentScreen)},
         {"hud", hud},
-        {"room", RoomDisplay()},
+        {"room", RoomDisplaySection()},
     };
     screens->ForEachScreen([&](ScreenBase& screen) {
         if (const auto* transition = dynamic_cast<const TransitionScreen*>(&screen)) {

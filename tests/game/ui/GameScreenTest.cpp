@@ -211,6 +211,7 @@ TEST_F(RoomDisplay, EachKindOfRoomHasItsCaptionAndItsPanel) {
 
 TEST_F(RoomDisplay, CountersFollowTheWaveAndItsKillsByRank) {
     Enter("Ranks");
+    EXPECT_EQ(screen->roomIcon->sprite.path(), "textures/ui/room_elite.png") << "the room's own icon";
     // Two normal, one special (counted as normal), two elites and the wave's boss.
     EXPECT_EQ(Counts(), (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_EQ(CountersShown(), (std::vector<bool>{true, true, true}));
@@ -337,6 +338,18 @@ TEST_F(RoomDisplay, ACountdownEndsItsOwnRoomOnlyAndGoesOnWhileTheScreenIsClosed)
     EXPECT_EQ(completions, 2);
     Seconds(6.0);
     EXPECT_EQ(completions, 3);
+}
+
+TEST_F(RoomDisplay, AMysteryRoomPlayedAsARepairRoomEndsWithTheCountdown) {
+    for (int visit = 0; visit < 40 && !manager->IsRepairRoom(); ++visit) {
+        Leave();
+        Enter("Mystery");
+    }
+    ASSERT_TRUE(manager->IsRepairRoom()) << "no repair drawn in 40 visits";
+    EXPECT_EQ(screen->ActivePanel(), "Mystery") << "the display keeps the room's own kind";
+    const int before = completions;
+    Seconds(16.0);
+    EXPECT_EQ(completions, before + 1);
 }
 
 TEST_F(RoomDisplay, OpeningTwiceChangesNothingAndClosingLeavesNoHandler) {
