@@ -47,10 +47,8 @@ public:
     void ClearPerkCards();
 
     const std::vector<engine::Ref<PerkUICard>>& cards() const { return currentPerkCards; }
-    const std::vector<PerkType>& offered() const { return selectedPerksForDisplay; }
     // The open screen whose cards wait for a choice; null when none does.
     static PerkSelectionScreen* Offering(const engine::Scene& scene);
-    bool choiceMade() const { return choiceMade_; }
 
 private:
     void DealIn(engine::GameObject& card, float delay);

@@ -45,7 +45,6 @@ public:
     void SetData(const PerkData& perk);
     void SetSelectionCallback(std::function<void(PerkType)> callback) { onPerkSelected = std::move(callback); }
     void SetInteractable(bool interactable);
-    bool HasPerk() const { return hasPerk_; }
 
     void OnPointerEnter();
     void OnPointerExit();
