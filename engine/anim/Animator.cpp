@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPiF = std::numbers::pi_v<float>;
 
 // The built-in timing of the states whose clip has no data, in seconds at
 // speed 1: how long the one-off states play, and the stride of one swing of
@@ -27,8 +28,8 @@ constexpr float kHitTime = 0.3f;
 constexpr float kSpecialTime = 0.8f;
 constexpr float kDeathTime = 0.6f;
 constexpr float kActivateTime = 0.5f;
-constexpr float kWalkStride = 2.0f * kPi / 7.0f;
-constexpr float kRunStride = 2.0f * kPi / 11.0f;
+constexpr float kWalkStride = 2.0f * kPiF / 7.0f;
+constexpr float kRunStride = 2.0f * kPiF / 11.0f;
 
 // How much faster than its clip's time Walk and Run play for the "Speed" parameter.
 float StrideRate(float movingSpeed) { return std::max(0.5f, std::min(movingSpeed, 8.0f) / 4.0f); }
@@ -287,7 +288,7 @@ void Animator::PoseTrap() {
     const float rise = p < 0.25f ? p / 0.25f : p < 0.6f ? 1.0f : (1.0f - p) / 0.4f;
     const float home = p < 0.1f ? 0.0f : (p - 0.1f) / 0.9f;
     const float recoil = p < 0.1f ? p / 0.1f : (1.0f - home) * (1.0f - home);
-    const float shake = std::sin(p * 6.0f * kPi) * (1.0f - p);
+    const float shake = std::sin(p * 6.0f * kPiF) * (1.0f - p);
     for (Slide& slide : slides_) {
         GameObject* object = slide.object.get();
         if (!object) continue;
@@ -306,15 +307,15 @@ void Animator::Pose(float dt) {
     if (walking) {
         // The stride's phase goes on from walking to running, so the legs do not jump.
         const float stride = CurrentClipLength() > 0.0f ? CurrentClipLength() : running ? kRunStride : kWalkStride;
-        cycle_ += dt * StrideRate(GetFloat("Speed")) * 2.0f * kPi / stride;
+        cycle_ += dt * StrideRate(GetFloat("Speed")) * 2.0f * kPiF / stride;
     }
     const float swing = walking ? std::sin(cycle_) * (running ? 40.0f : 25.0f) : 0.0f;
     const float length = CurrentClipLength();
     const float through = length > 0.0f ? std::clamp(CurrentClipTime() / length, 0.0f, 1.0f) : 1.0f;
     float strike = 0.0f, flinch = 0.0f;
-    if (state_ == "Attack") strike = std::sin(through * kPi);
-    if (state_ == "Special") strike = 0.6f * std::sin(through * kPi);
-    if (state_ == "Hit") flinch = std::sin(through * kPi);
+    if (state_ == "Attack") strike = std::sin(through * kPiF);
+    if (state_ == "Special") strike = 0.6f * std::sin(through * kPiF);
+    if (state_ == "Hit") flinch = std::sin(through * kPiF);
     const auto part = [this](const char* name) -> Part* {
         const auto found = parts_.find(name);
         return found == parts_.end() ? nullptr : &found->second;

@@ -9,15 +9,10 @@
 #include "engine/core/Ref.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/anim/TweenSeconds.h"
 #include "engine/anim/TweenSystem.h"
 
 namespace engine {
-
-namespace {
-
-double Seconds(float seconds) { return seconds > 0.0f ? static_cast<double>(seconds) : 0.0; }  // NaN too
-
-}  // namespace
 
 // ---- Handles ------------------------------------------------------------------
 
@@ -56,7 +51,7 @@ Tween Tween::SetDelay(float seconds) const {
         TweenSystem::Slot* s = system->Find(*this);
         const TweenSystem::Slot* owner = s ? system->Find(s->owner) : nullptr;
         // A sequence that has laid out its steps has counted this one's delay.
-        if (s && !s->started && !(owner && owner->laidOut)) s->delay = Seconds(seconds);
+        if (s && !s->started && !(owner && owner->laidOut)) s->delay = TweenSeconds(seconds);
     }
     return *this;
 }
@@ -114,7 +109,7 @@ TweenSequence TweenSequence::AppendInterval(float seconds) const {
     if (TweenSystem* system = System()) {
         TweenSystem::Step step;
         step.kind = TweenSystem::Step::Kind::Interval;
-        step.length = Seconds(seconds);
+        step.length = TweenSeconds(seconds);
         system->AddStep(*this, std::move(step));
     }
     return *this;

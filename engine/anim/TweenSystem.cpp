@@ -1,5 +1,7 @@
 #include "engine/anim/TweenSystem.h"
 
+#include "engine/anim/TweenSeconds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,8 +19,6 @@ namespace {
 // Tolerance for comparing accumulated frame times with durations.
 constexpr double kTimeEpsilon = 1e-6;
 constexpr double kForever = std::numeric_limits<double>::infinity();
-
-double Seconds(float seconds) { return seconds > 0.0f ? static_cast<double>(seconds) : 0.0; }  // NaN too
 
 float PunchOffset(float p, int vibrato, float elasticity) {
     const float swings = static_cast<float>(std::max(vibrato, 1));
@@ -68,7 +68,7 @@ Tween TweenSystem::To(Getter get, Setter set, Vec3 end, float duration, ObjectId
     s.get = std::move(get);
     s.set = std::move(set);
     s.end = end;
-    s.duration = Seconds(duration);
+    s.duration = TweenSeconds(duration);
     s.target = target;
     return HandleOf(s);
 }
@@ -80,7 +80,7 @@ Tween TweenSystem::Punch(Getter get, Setter set, Vec3 punch, float duration, int
     s.get = std::move(get);
     s.set = std::move(set);
     s.end = punch;
-    s.duration = Seconds(duration);
+    s.duration = TweenSeconds(duration);
     s.vibrato = std::max(vibrato, 1);
     s.elasticity = std::isfinite(elasticity) ? std::clamp(elasticity, 0.0f, 1.0f) : 1.0f;
     s.target = target;

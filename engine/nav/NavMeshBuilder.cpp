@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/nav/NavLayerCodec.h"
+#include "engine/nav/TileBits.h"
 
 namespace engine {
 
@@ -42,12 +43,6 @@ NavBuildResult Fail(std::string why) {
 
 // Recast's own area codes: 0 is "not walkable", so area N is stored as N + 1.
 unsigned char RecastArea(int area) { return static_cast<unsigned char>(area + 1); }
-
-int BitsFor(int count) {
-    int bits = 0;
-    while ((1 << bits) < count) ++bits;
-    return bits;
-}
 
 std::string CheckSettings(const NavBuildSettings& s) {
     const auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
@@ -230,7 +225,7 @@ NavBuildResult BuildNavTileLayers(const NavBuildInput& input, NavTileLayers& out
     if (gridWidth < 1 || gridHeight < 1) return Fail("the ground has no extent");
     const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
     const int tilesZ = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
-    if (BitsFor(tilesX * tilesZ) > kMaxTileBits) return Fail("too many tiles: raise the tile size");
+    if (TileBitsFor(tilesX * tilesZ) > kMaxTileBits) return Fail("too many tiles: raise the tile size");
 
     rcContext ctx(false);
     for (int tz = 0; tz < tilesZ; ++tz) {

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/DebugLines.h"
 #include "engine/nav/NavLayerCodec.h"
+#include "engine/nav/TileBits.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/runtime/Random.h"
@@ -45,12 +46,6 @@ float Sane(float v, float least) { return std::isfinite(v) ? std::max(v, least) 
 // engine's source for the length of one query.
 thread_local RandomSource* navRandomSource = nullptr;
 float NavRandomValue() { return navRandomSource ? navRandomSource->Value() : 0.0f; }
-
-int BitsFor(int count) {
-    int bits = 0;
-    while ((1 << bits) < count) ++bits;
-    return bits;
-}
 
 bool Usable(const NavObstacle& o) {
     if (!IsFinite(o.center) || !std::isfinite(o.yawDegrees)) return false;
@@ -312,7 +307,7 @@ NavBuildResult NavigationSystem::Build(const NavBuildInput& input) {
     };
     const NavBuildSettings& s = input.settings;
     const int tileSlots = layers.tilesX * layers.tilesZ * kNavMaxLayersPerTile;
-    const int tileBits = BitsFor(tileSlots);
+    const int tileBits = TileBitsFor(tileSlots);
     const int polyBits = kTileAndPolyBits - tileBits;
     if (polyBits < 8) return fail("too many tiles: raise the tile size");
     const float tileWorld = static_cast<float>(layers.tileCells) * s.cellSize;

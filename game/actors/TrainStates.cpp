@@ -30,7 +30,6 @@ constexpr engine::Color kShieldHealTextColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0
 constexpr float kTextOffsetRange = 2.0f;
 constexpr float kDamageTextScale = 1.0f;
 constexpr float kHealTextScale = 0.5f;
-constexpr float kCriticalShare = 0.3f;
 constexpr float kEffectLife = 3.0f;
 constexpr float kHitShakeDuration = 0.4f;
 constexpr float kDeathShakeDuration = 0.5f;
@@ -187,7 +186,7 @@ void TrainStates::DamageHealth(float damage) {
         UpdateHealthSlider();
     }
     OnHealthChanged(currentHealth, maxHealth);
-    ShowDamageEffect(currentHealth <= kCriticalShare * maxHealth, damage);
+    ShowDamageEffect(HealthBand() == TrainHealthBand::Critical, damage);
 }
 
 void TrainStates::ShowDamageEffect(bool critical, float damage) {
