@@ -12,6 +12,7 @@
 #include "game/ui/GameScreen.h"
 #include "game/ui/HUDPlayerProfile.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/PathSelectionScreen.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TogVib.h"
 #include "game/ui/TogVol.h"
@@ -115,6 +116,23 @@ engine::Json RoomDisplaySection() {
     return nullptr;
 }
 
+// What the open path selection screen shows; null while none is open.
+engine::Json PathSelectionSection() {
+    engine::Engine* running = engine::Engine::CurrentOrNull();
+    if (!running) return nullptr;
+    for (const PathSelectionScreen* screen : running->scene().FindAll<PathSelectionScreen>(true)) {
+        if (!screen->gameObject().activeInHierarchy()) continue;
+        engine::Json paths = {{"play", screen->IsPlayButtonShown()}, {"banner", screen->IsBannerShown()}};
+        for (const PathSide side : {PathSide::Left, PathSide::Centre, PathSide::Right}) {
+            const bool shown = screen->IsPathButtonShown(side);
+            paths[std::string(engine::EnumName(side))] = {
+                {"shown", shown}, {"path", shown ? engine::Json(screen->PathIndexOnSide(side)) : engine::Json()}};
+        }
+        return paths;
+    }
+    return nullptr;
+}
+
 engine::Json UiSection() {
     // Without a game scene there are no screens; the dump must not make a manager.
     if (ScreenManager::IsInstanceNull() && !engine::FindFirst<ScreenManager>()) return nullptr;
@@ -141,6 +159,7 @@ engine::Json UiSection() {
         }
     });
     AddWidgets(section);
+    section["paths"] = PathSelectionSection();
     return section;
 }
 

@@ -1,14 +1,19 @@
 #include "game/ui/UiModule.h"
 
 #include "engine/scene/ReflectFields.h"
+#include "game/ui/FailScreen.h"
 #include "game/ui/FloatingText.h"
 #include "game/ui/FlowButton.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/HUDBottomMenuSelection.h"
 #include "game/ui/HUDPlayerProfile.h"
+#include "game/ui/HomeScreen.h"
 #include "game/ui/HudBase.h"
 #include "game/ui/HudButton.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/PathSelectionButton.h"
+#include "game/ui/PathSelectionScreen.h"
+#include "game/ui/RewardScreen.h"
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenBaseGameState.h"
 #include "game/ui/ScreenManager.h"
@@ -19,16 +24,22 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIResource.h"
+#include "game/ui/WinScreen.h"
 
 void RegisterUiModule() {
-    engine::RegisterTypes<FloatingText,
+    engine::RegisterTypes<FailScreen,
+                          FloatingText,
                           FlowButton,
                           GameScreen,
+                          HomeScreen,
                           HudBase,
                           HudButton,
                           HudManager,
                           HUDBottomMenuSelection,
                           HUDPlayerProfile,
+                          PathSelectionButton,
+                          PathSelectionScreen,
+                          RewardScreen,
                           ScreenBase,
                           ScreenBaseGameState,
                           ScreenManager,
@@ -38,6 +49,7 @@ void RegisterUiModule() {
                           TransitioningScreen,
                           UIButton,
                           UIManager,
-                          UIResource>();
+                          UIResource,
+                          WinScreen>();
     RegisterUiAutomation();
 }
