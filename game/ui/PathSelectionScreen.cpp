@@ -26,10 +26,15 @@ void PathSelectionScreen::Awake() {
     center_ = take(CenterSelectionButton);
 }
 
+// Opened at scene start, before the level progression woke: it shows where
+// the player stands once the level has restored its saved room.
 void PathSelectionScreen::Start() {
-    // At scene start the screen may open before the level progression exists.
-    Follow(LevelManager::Existing());
-    Refresh();
+    if (!followed_) StartRoutine(CatchUpWithTheLevel());
+}
+
+engine::Routine PathSelectionScreen::CatchUpWithTheLevel() {
+    co_await engine::NextFrame();
+    if (!followed_) ShowProgress();
 }
 
 void PathSelectionScreen::OnEnable() {
@@ -59,6 +64,10 @@ void PathSelectionScreen::OnDisable() {
 
 void PathSelectionScreen::OpenScreen(const ScreenParameters& parameters) {
     ScreenBaseGameState::OpenScreen(parameters);
+    ShowProgress();
+}
+
+void PathSelectionScreen::ShowProgress() {
     Follow(LevelManager::Existing());
     Refresh();
     // Opened again while already open: one pending start, not two.

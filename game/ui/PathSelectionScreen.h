@@ -41,6 +41,8 @@ private:
     const engine::Ref<engine::GameObject>& ObjectOnSide(PathSide side) const;
     PathSelectionButton* ButtonOnSide(PathSide side) const;
 
+    void ShowProgress();
+    engine::Routine CatchUpWithTheLevel();
     void Follow(LevelManager* level);
     void Refresh();
     void RefreshPathButtons();

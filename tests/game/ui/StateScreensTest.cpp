@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,12 +14,14 @@
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/StoredSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "game/camera/CameraManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/StoredKeys.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSpawner.h"
 #include "game/ui/FailScreen.h"
@@ -36,6 +40,7 @@ struct StateScreenOptions {
     std::optional<int> pathCount;                  // options of the first node, when not the fixture's two
     std::optional<PathSide> sideWithoutComponent;  // that path button object lacks its component
     bool withCamera = false;
+    bool savedInTheFirstRoom = false;  // the run starts on the map, in the first room of the two-room path
 };
 
 // The state screens of a run on one canvas, over the small level of the
@@ -76,6 +81,7 @@ struct StateScreenRig {
             options0.clear();
             for (int i = 0; i < *options.pathCount; ++i) options0.push_back(content->Load<PathData>(kPathFiles[i % 3]));
         }
+        if (options.savedInTheFirstRoom) engine::StoredSettings::SetInt(StoredKeys::RoomIsCurrent("run_yard"), 1);
         DataManager::Initialize(content->Load<GameData>("data/GameData.json"), nullptr, nullptr, nullptr, nullptr,
                                 nullptr, nullptr, {}, {run1, content->Load<LevelData>("data/levels/Run2.json")});
         GameManager::OnGameStateChange += engine::Bind(this, &StateScreenRig::Record);
@@ -97,6 +103,7 @@ struct StateScreenRig {
     void Populate(const StateScreenOptions& options) {
         engine::Scene& scene = engine->scene();
         game = &scene.CreateObject("GameManager").AddComponent<GameManager>();
+        if (options.savedInTheFirstRoom) game->initGameState = GameStates::PathSelection;
         engine::GameObject& player = scene.CreateObject("Player");
         level = &scene.CreateObject("LevelManager").AddComponent<LevelManager>();
         level->playerObject = &player;
@@ -356,6 +363,22 @@ TEST(PathSelectionScreen, OpenedMidPathItSetsOffByItself) {
     }
 }
 
+TEST(PathSelectionScreen, ARunStartingInASavedRoomSetsOffByItself) {
+    StateScreenOptions options;
+    options.savedInTheFirstRoom = true;
+    StateScreenRig rig(options);
+    ASSERT_TRUE(rig.paths->IsOpen()) << "the run starts on the map";
+    ASSERT_NE(rig.level->GetCurrentRoom(), nullptr);
+    EXPECT_FALSE(rig.pathPlay->gameObject().activeSelf());
+    EXPECT_FALSE(rig.banner->activeSelf());
+    rig.Seconds(1.5);
+    EXPECT_TRUE(rig.written.empty());
+    rig.Seconds(1.0);
+    EXPECT_EQ(rig.written, std::vector{GameStates::Transitioning});
+    rig.Settle();
+    EXPECT_EQ(rig.level->GetCurrentRoomIndex(), 1);
+}
+
 TEST(PathSelectionScreen, ClosedBeforeTwoSecondsItStartsNothing) {
     StateScreenOptions options;
     options.withCamera = true;
@@ -400,6 +423,86 @@ TEST(PathSelectionScreen, TheDumpShowsWhatTheScreenShows) {
     EXPECT_EQ(midPath["Left"]["shown"], false);
     EXPECT_EQ(midPath["play"], false);
     EXPECT_EQ(midPath["banner"], false);
+}
+
+// The screens as a content file sets them up, the inherited fields included.
+TEST(StateScreensFromContent, TakeTheirFieldsFromTheFile) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "railguard-state-screens-content";
+    fs::remove_all(root);
+    fs::create_directories(root / "templates");
+    std::ofstream(root / "project.json") << R"({ "scenes": [] })";
+    std::ofstream(root / "templates/Screens.json") << R"({ "root": { "name": "Screens", "children": [
+      { "name": "Home", "components": [{ "type": "CanvasGroup" },
+          { "type": "HomeScreen", "fields": { "m_Screen": "Idle", "m_pauseGame": false, "_playButton": "#home-play" } }],
+        "children": [{ "name": "Play", "id": "home-play", "components": [{ "type": "UiRect" }, { "type": "Button" }] }] },
+      { "name": "Paths", "components": [{ "type": "CanvasGroup" },
+          { "type": "PathSelectionScreen", "fields": { "m_Screen": "PathSelection", "m_Fading": true,
+              "_playButton": "#paths-play", "SelectAPath": "#banner", "LeftSelectionButton": "#left",
+              "CenterSelectionButton": "#centre", "RightSelectionButton": "#right" } }],
+        "children": [
+          { "name": "Play", "id": "paths-play", "components": [{ "type": "UiRect" }, { "type": "Button" }] },
+          { "name": "Banner", "id": "banner" },
+          { "name": "Left", "id": "left", "components": [{ "type": "UiRect" }, { "type": "Button" },
+              { "type": "PathSelectionButton", "fields": { "pathIndex": 5 } }] },
+          { "name": "Centre", "id": "centre" },
+          { "name": "Right", "id": "right" }] },
+      { "name": "Fail", "components": [{ "type": "CanvasGroup" },
+          { "type": "FailScreen", "fields": { "m_Screen": "GameOver", "m_RetryButton": "#retry" } }],
+        "children": [{ "name": "Retry", "id": "retry", "components": [{ "type": "UiRect" }, { "type": "Button" }] }] },
+      { "name": "Win", "components": [{ "type": "CanvasGroup" },
+          { "type": "WinScreen", "fields": { "m_Screen": "GameComplete", "m_NextLevel": "#next" } }],
+        "children": [{ "name": "Next", "id": "next", "components": [{ "type": "UiRect" }, { "type": "Button" }] }] },
+      { "name": "Reward", "components": [{ "type": "CanvasGroup" },
+          { "type": "RewardScreen", "fields": { "m_Screen": "Reward", "m_pauseGame": false } }] }
+    ] } })";
+
+    engine::EngineOptions options;
+    options.assetsRoot = root;
+    engine::Engine engine(std::move(options));
+    engine::Content* content = engine.Find<engine::Content>();
+    engine::GameObject* made = content->Instantiate(content->LoadTemplate("templates/Screens.json"));
+    ASSERT_NE(made, nullptr);
+    const auto child = [&](const char* name) -> engine::GameObject& {
+        return made->transform().Find(name)->gameObject();
+    };
+    const auto inner = [&](const char* screen, const char* name) -> engine::GameObject& {
+        return child(screen).transform().Find(name)->gameObject();
+    };
+    const auto buttonOf = [&](const char* screen, const char* name) {
+        return inner(screen, name).GetComponent<engine::Button>();
+    };
+
+    const auto* home = child("Home").GetComponent<HomeScreen>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->m_Screen, GameStates::Idle);
+    EXPECT_FALSE(home->m_pauseGame);
+    EXPECT_EQ(home->_playButton.get(), buttonOf("Home", "Play"));
+
+    const auto* paths = child("Paths").GetComponent<PathSelectionScreen>();
+    ASSERT_NE(paths, nullptr);
+    EXPECT_EQ(paths->m_Screen, GameStates::PathSelection);
+    EXPECT_TRUE(paths->m_Fading);
+    EXPECT_EQ(paths->_playButton.get(), buttonOf("Paths", "Play"));
+    EXPECT_EQ(paths->SelectAPath.get(), &inner("Paths", "Banner"));
+    ASSERT_NE(paths->LeftSelectionButton.get(), nullptr);
+    EXPECT_EQ(paths->LeftSelectionButton->GetComponent<PathSelectionButton>()->GetPathIndex(), 5);
+    EXPECT_EQ(paths->CenterSelectionButton->name(), "Centre");
+    EXPECT_EQ(paths->RightSelectionButton->name(), "Right");
+
+    const auto* fail = child("Fail").GetComponent<FailScreen>();
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(fail->m_Screen, GameStates::GameOver);
+    EXPECT_EQ(fail->m_RetryButton.get(), buttonOf("Fail", "Retry"));
+    const auto* win = child("Win").GetComponent<WinScreen>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->m_Screen, GameStates::GameComplete);
+    EXPECT_EQ(win->m_NextLevel.get(), buttonOf("Win", "Next"));
+    const auto* reward = child("Reward").GetComponent<RewardScreen>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->m_Screen, GameStates::Reward);
+    EXPECT_FALSE(reward->m_pauseGame);
+    fs::remove_all(root);
 }
 
 TEST(HomeScreen, PlayGoesToPathSelectionButNotWhilePaused) {
