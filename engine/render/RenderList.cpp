@@ -145,25 +145,16 @@ void CollectUiObject(const GameObject& object, Vec2 window, const CanvasPlacemen
                                picture});
             }
         }
-        if (const UiText* text = object.GetComponent<UiText>(); text && text->enabled() && !text->text.empty()) {
-            const float scale = rect->PixelScale(window, canvas).y;
-            const float size = text->fontSize * scale;
-            const Font* font = size > 0.0f ? FindFont(text->font) : nullptr;
-            if (font) {
-                TextOptions options;
-                options.alignment = text->alignment;
-                options.wrap = text->wrap;
-                options.lineSpacing = text->lineSpacing;
-                options.shrinkToFit = text->shrinkToFit;
-                options.minSize = text->minFontSize * scale;
-                const TextBlock block = LayOutText(*font, text->text, size, area.size(), options);
+        if (const UiText* text = object.GetComponent<UiText>()) {
+            const UiTextSetting set = SetUiText(*text, *rect, window, canvas);
+            if (set.font) {
                 Color color = text->color;
                 color.a *= alpha;
-                for (const TextLine& line : block.lines) {
+                for (const TextLine& line : set.block.lines) {
                     float width = 0.0f;
                     const Vec2 pen = area.min + Vec2{line.x, line.baseline};
-                    for (const Font::Glyph& g : font->Layout(line.text, block.size, width)) {
-                        out.push_back({pen + g.min, pen + g.max, g.uvMin, g.uvMax, color, font});
+                    for (const Font::Glyph& g : set.font->Layout(line.text, set.block.size, width)) {
+                        out.push_back({pen + g.min, pen + g.max, g.uvMin, g.uvMax, color, set.font});
                     }
                 }
             }

@@ -93,4 +93,34 @@ TextBlock LayOutText(const Font& font, std::string_view text, float size, Vec2 b
     return block;
 }
 
+UiTextSetting SetUiText(const UiText& text, const UiRect& rect, Vec2 window, const CanvasPlacement* canvas) {
+    UiTextSetting setting;
+    setting.area = rect.Rect(window, canvas);
+    if (!text.enabled() || text.text.empty()) return setting;
+    const float scale = rect.PixelScale(window, canvas).y;
+    const float size = text.fontSize * scale;
+    if (!(size > 0.0f)) return setting;
+    setting.font = FindFont(text.font);
+    if (!setting.font) return setting;
+    TextOptions options;
+    options.alignment = text.alignment;
+    options.wrap = text.wrap;
+    options.lineSpacing = text.lineSpacing;
+    options.shrinkToFit = text.shrinkToFit;
+    options.minSize = text.minFontSize * scale;
+    setting.block = LayOutText(*setting.font, text.text, size, setting.area.size(), options);
+    return setting;
+}
+
+ScreenRect UiTextSetting::LinesRect() const {
+    if (!font || block.lines.empty()) return {};
+    ScreenRect covered{area.min + Vec2{block.lines.front().x, block.lines.front().baseline - font->Ascent(block.size)},
+                       area.min + Vec2{block.lines.front().x, block.lines.back().baseline + font->Descent(block.size)}};
+    for (const TextLine& line : block.lines) {
+        covered.min.x = std::min(covered.min.x, area.min.x + line.x);
+        covered.max.x = std::max(covered.max.x, area.min.x + line.x + line.width);
+    }
+    return covered;
+}
+
 }  // namespace engine

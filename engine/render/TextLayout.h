@@ -40,4 +40,18 @@ struct TextBlock {
 // Empty when `size` is not positive.
 TextBlock LayOutText(const Font& font, std::string_view text, float size, Vec2 box, const TextOptions& options);
 
+// A text component set in its object's rect as it is drawn: its size and
+// smallest size scaled from canvas units to window pixels, its font found by
+// path. `canvas` as for UiRect::Rect.
+struct UiTextSetting {
+    const Font* font = nullptr;  // null when it draws nothing: switched off, empty, no size or no font
+    ScreenRect area;             // its rect in window pixels
+    TextBlock block;
+
+    // What its set lines cover in window pixels, from the first line's ascent
+    // to the last one's descent; empty (all zero) when nothing is set.
+    ScreenRect LinesRect() const;
+};
+UiTextSetting SetUiText(const UiText& text, const UiRect& rect, Vec2 window, const CanvasPlacement* canvas = nullptr);
+
 }  // namespace engine
