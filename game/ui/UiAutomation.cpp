@@ -12,6 +12,7 @@
 #include "game/ui/GameScreen.h"
 #include "game/ui/HUDPlayerProfile.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/LayoutAutomation.h"
 #include "game/ui/PathSelectionScreen.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TogVib.h"
@@ -152,6 +153,7 @@ engine::Json UiSection() {
         {"currentScreen", engine::EnumName(screens->m_CurrentScreen)},
         {"hud", hud},
         {"room", RoomDisplaySection()},
+        {"layout", UiLayoutSection()},
     };
     screens->ForEachScreen([&](ScreenBase& screen) {
         if (const auto* transition = dynamic_cast<const TransitionScreen*>(&screen)) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // the same as engine::Json, which a neighbouring test file names
 
 using Screens = Executable;
 
