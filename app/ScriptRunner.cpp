@@ -51,7 +51,12 @@ bool ScriptRunner::Holding(engine::Engine& engine) {
 }
 
 std::string ScriptRunner::FirstMismatch(const ScriptCommand& command) {
-    const engine::Json dump = engine::Automation::Dump();
+    // Only the sections the paths reach into: an `until` checks every frame.
+    std::vector<std::string> sections;
+    for (const auto& [path, expected] : command.expects) {
+        if (!path.segments().empty()) sections.push_back(path.segments().front());
+    }
+    const engine::Json dump = engine::Automation::Dump(sections);
     for (const auto& [path, expected] : command.expects) {
         const engine::Json* actual = path.Find(dump);
         if (actual && StateValuesMatch(expected, *actual)) continue;

@@ -1,5 +1,6 @@
 #include "engine/runtime/Automation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <limits>
@@ -87,11 +88,18 @@ void Automation::RegisterSection(std::string name, std::function<Json()> section
     sections.emplace_back(std::move(name), std::move(section));
 }
 
-Json Automation::Dump() {
+Json Automation::Dump() { return DumpOf(nullptr); }
+
+Json Automation::Dump(const std::vector<std::string>& sections) { return DumpOf(&sections); }
+
+// All sections without a list.
+Json Automation::DumpOf(const std::vector<std::string>* only) {
     Json dump = Json::object();
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return dump;
-    for (const auto& [name, section] : registry().sections) dump[name] = section();
+    for (const auto& [name, section] : registry().sections) {
+        if (!only || std::find(only->begin(), only->end(), name) != only->end()) dump[name] = section();
+    }
     dump["frame"] = engine->time().frame;
     dump["time"] = engine->time().time;
     Json store = Json::object();

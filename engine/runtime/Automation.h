@@ -41,6 +41,12 @@ public:
     static void RegisterSection(std::string name, std::function<Json()> section);
     // The whole state dump of the running engine, as one JSON object.
     static Json Dump();
+    // The same with only the named sections (frame, time and store always
+    // come): what an expectation reads, without building the rest each frame.
+    static Json Dump(const std::vector<std::string>& sections);
+
+private:
+    static Json DumpOf(const std::vector<std::string>* only);
 };
 
 }  // namespace engine

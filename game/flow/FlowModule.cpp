@@ -2,7 +2,6 @@
 
 #include "engine/scene/ReflectFields.h"
 #include "game/flow/DataManagerInitializer.h"
-#include "game/flow/DesktopControls.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"
@@ -15,7 +14,6 @@
 
 void RegisterFlowModule() {
     engine::RegisterTypes<DataManagerInitializer,
-                          DesktopControls,
                           GameConfig,
                           GameData,
                           GameManager,

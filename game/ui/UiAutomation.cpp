@@ -153,7 +153,6 @@ engine::Json UiSection() {
         {"currentScreen", engine::EnumName(screens->m_CurrentScreen)},
         {"hud", hud},
         {"room", RoomDisplaySection()},
-        {"layout", UiLayoutSection()},
     };
     screens->ForEachScreen([&](ScreenBase& screen) {
         if (const auto* transition = dynamic_cast<const TransitionScreen*>(&screen)) {
@@ -202,4 +201,5 @@ void RegisterUiAutomation() {
                              std::function<void()>([] { ToggleSwitch<TogVib>(&TogVib::FlipHaptics); }));
     Automation::RegisterSection("ui", UiSection);
     Automation::RegisterSection("profile", ProfileSection);
+    Automation::RegisterSection("layout", UiLayoutSection);
 }

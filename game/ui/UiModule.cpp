@@ -1,9 +1,9 @@
 #include "game/ui/UiModule.h"
 
 #include "engine/scene/ReflectFields.h"
+#include "game/ui/DesktopControls.h"
 #include "game/ui/FailScreen.h"
 #include "game/ui/FloatingText.h"
-#include "game/ui/FlowButton.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/HUDBottomMenuSelection.h"
 #include "game/ui/HUDPlayerProfile.h"
@@ -13,6 +13,7 @@
 #include "game/ui/HudManager.h"
 #include "game/ui/PathSelectionButton.h"
 #include "game/ui/PathSelectionScreen.h"
+#include "game/ui/PauseButton.h"
 #include "game/ui/RewardScreen.h"
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenBaseGameState.h"
@@ -27,9 +28,9 @@
 #include "game/ui/WinScreen.h"
 
 void RegisterUiModule() {
-    engine::RegisterTypes<FailScreen,
+    engine::RegisterTypes<DesktopControls,
+                          FailScreen,
                           FloatingText,
-                          FlowButton,
                           GameScreen,
                           HomeScreen,
                           HudBase,
@@ -39,6 +40,7 @@ void RegisterUiModule() {
                           HUDPlayerProfile,
                           PathSelectionButton,
                           PathSelectionScreen,
+                          PauseButton,
                           RewardScreen,
                           ScreenBase,
                           ScreenBaseGameState,

@@ -22,7 +22,7 @@ TEST_F(LayoutDump, ListsTheHomeScreensButtonAndItsLabelWhereTheyLieAndLeavesHidd
         const std::string dumped = (dir / (std::string(size) + ".json")).string();
         const Result r = Play("{\"frames\": 120}\n{\"dump\": \"" + dumped + "\"}\n", std::string("--window ") + size);
         ASSERT_EQ(r.code, 0) << r.err;
-        const nlohmann::json layout = nlohmann::json::parse(ReadFile(dumped)).at("ui").at("layout");
+        const nlohmann::json layout = nlohmann::json::parse(ReadFile(dumped)).at("layout");
         ASSERT_TRUE(layout.at("problems").is_array());
         const nlohmann::json& items = layout.at("items");
         const nlohmann::json* play = LayoutDumpItem(items, "Screens Canvas/Idle Screen/Play");

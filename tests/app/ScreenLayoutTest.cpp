@@ -23,7 +23,7 @@ std::string EveryScreenWithoutLayoutExpectations() {
     std::string kept, line;
     int dropped = 0;
     while (std::getline(in, line)) {
-        if (line.find("\"ui/layout/problems\"") != std::string::npos) {
+        if (line.find("\"layout/problems\"") != std::string::npos) {
             ++dropped;
             continue;
         }
@@ -55,7 +55,7 @@ TEST_P(ScreenLayout, EveryScreenHasNoLayoutProblem) {
                                        std::filesystem::copy_options::overwrite_existing);
         }
         const nlohmann::json dump = nlohmann::json::parse(ReadFile(shots / (std::string(screen) + ".json")));
-        const nlohmann::json& layout = dump.at("ui").at("layout");
+        const nlohmann::json& layout = dump.at("layout");
         EXPECT_FALSE(layout.at("items").empty()) << "the screen shows something";
         std::ostringstream listed;
         for (const nlohmann::json& problem : layout.at("problems")) listed << "\n  " << problem.get<std::string>();

@@ -16,7 +16,7 @@ TEST_F(Screens, TheIdleScreenIsOpenFirstAndItsPlayButtonStartsTheRunOnAnyWindowS
         SCOPED_TRACE(size);
         const Result r = Play(R"({"expect": {"gameState": "Idle", "ui/screens": ["Idle Screen"], "ui/overlays": []}})"
                               "\n"
-                              R"({"expect": {"ui/hud": ["Settings", "PlayerProfile"]}})"
+                              R"({"expect": {"ui/hud": ["Settings", "PlayerProfile", "Resources"]}})"
                               "\n"
                               R"({"tap": "Screens Canvas/Idle Screen/Play"})"
                               "\n"
@@ -174,7 +174,7 @@ const std::string kIntoTheFirstRoomByKeys = "{\"key\": \"Space\"}\n{\"wait\": 4}
                                             "{\"key\": \"Space\"}\n{\"wait\": 8}\n"
                                             "{\"expect\": {\"gameState\": \"Playing\", \"ui/screens\": [\"Playing Screen\"]}}\n";
 
-TEST_F(Screens, TheLowerPartOfThePlayingScreenIsAStickAndItsButtonsStillTakeTheirPresses) {
+TEST_F(Screens, TheLowerPartOfThePlayingScreenIsAStickAndNothingAboveItTakesTheStick) {
     // The stick's zone covers the lower 55%; its radius is 90 of the canvas's 720 units across.
     const Result r = Play(kIntoTheFirstRoomByKeys +
                           R"({"joystick": [0, 0.5]})"
@@ -211,19 +211,6 @@ TEST_F(Screens, TheLowerPartOfThePlayingScreenIsAStickAndItsButtonsStillTakeThei
                           R"({"expect": {"joystick/source": "script"}})"
                           "\n"
                           R"({"pointer": [0.5, 0.3], "down": false})"
-                          "\n"
-                          // CONTINUE, at the bottom centre inside the zone, still ends the room.
-                          R"({"pointer": [0.5, 0.9]})"
-                          "\n"
-                          R"({"frames": 2})"
-                          "\n"
-                          R"({"expect": {"joystick/source": "script"}})"
-                          "\n"
-                          R"({"pointer": [0.5, 0.9], "down": false})"
-                          "\n"
-                          R"({"wait": 3.5})"
-                          "\n"
-                          R"({"expect": {"gameState": "PathSelection"}})"
                           "\n");
     EXPECT_EQ(r.code, 0) << r.err;
 }

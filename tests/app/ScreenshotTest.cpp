@@ -62,11 +62,11 @@ TEST_F(Screenshot, TheGameSceneIsDrawnWithTheSkyAndTheGroundUnderTheTitle) {
     EXPECT_EQ(picture.height, 1280);
     EXPECT_GT(picture.Share(0.0, 0.0, 0.15, 0.02, Sky), 0.9) << "the sky above";
     EXPECT_GT(picture.Share(0.18, 0.72, 0.45, 0.82, Sand), 0.8) << "the ground below, above the play button";
-    // The title bar: a dark panel at the top centre with the yellow title on it.
+    // The title card: a dark panel under the top row with the yellow title on it.
     EXPECT_GT(
-        picture.Share(0.22, 0.016, 0.26, 0.08, [](int red, int green, int blue) { return red + green + blue < 300; }),
+        picture.Share(0.14, 0.2, 0.17, 0.28, [](int red, int green, int blue) { return red + green + blue < 300; }),
         0.9);
-    EXPECT_GT(picture.Share(0.3, 0.03, 0.7, 0.07,
+    EXPECT_GT(picture.Share(0.3, 0.2, 0.7, 0.24,
                             [](int red, int green, int blue) { return red > 200 && green > 150 && blue < 120; }),
               0.1);
     EXPECT_LT(picture.Share(0.0, 0.45, 0.08, 0.7, TrainRed), 0.05) << "the train waits in the arena";
@@ -129,9 +129,9 @@ TEST_F(Screenshot, TheSelectedPathGlowsInScriptedShots) {
     Picture plain, lit;
     ASSERT_TRUE(plain.Load(before));
     ASSERT_TRUE(lit.Load(after));
-    // Below the title bar, whose title is yellow too.
-    const double glowBefore = plain.Share(0.0, 0.1, 1.0, 1.0, Glowing);
-    const double glowAfter = lit.Share(0.0, 0.1, 1.0, 1.0, Glowing);
+    // Below the title card, whose title is yellow too.
+    const double glowBefore = plain.Share(0.0, 0.3, 1.0, 1.0, Glowing);
+    const double glowAfter = lit.Share(0.0, 0.3, 1.0, 1.0, Glowing);
     EXPECT_LT(glowBefore, 0.002);
     EXPECT_GT(glowAfter, 0.01) << "the track pieces of the chosen path glow";
 }

@@ -168,6 +168,31 @@ TEST(ScriptRunner, UntilHoldsTheScriptTillTheValuesMatchOrFailsWhenItsTimeIsUp) 
     EXPECT_EQ(late.frames, 20u + 1u + 30u) << "it gave up when half a second had passed";
 }
 
+TEST(ScriptRunner, AnExpectationBuildsOnlyTheSectionsItsPathsReachWhileADumpBuildsThemAll) {
+    engine::Engine engine;
+    int reached = 0, elsewhere = 0;
+    engine::Automation::RegisterSection("testReached", [&] {
+        ++reached;
+        return engine::Json{{"value", 3}};
+    });
+    engine::Automation::RegisterSection("testElsewhere", [&] {
+        ++elsewhere;
+        return engine::Json{{"value", 4}};
+    });
+
+    const Played checked = Play(engine, R"({"until": {"testReached/value": 3, "frame": 1}, "within": 1})");
+    EXPECT_TRUE(checked.finished) << checked.err.str();
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(elsewhere, 0) << "no path reaches that section";
+
+    const Played dumped = Play(engine, R"({"dump": "-"})");
+    EXPECT_EQ(engine::Json::parse(dumped.out.str())["testElsewhere"]["value"], 4);
+    EXPECT_EQ(elsewhere, 1);
+    // Sections outlive the test's engine: put them back to nothing.
+    engine::Automation::RegisterSection("testReached", [] { return engine::Json(); });
+    engine::Automation::RegisterSection("testElsewhere", [] { return engine::Json(); });
+}
+
 TEST(ScriptRunner, DumpToTheStandardOutputIsTheWholeState) {
     engine::Engine engine;
     engine.Get<engine::SettingsStore>().SetFloat("Speed", 0.25f);

@@ -308,26 +308,33 @@ TEST_F(ScriptedRun, TheDesktopKeysStartTheRunChooseAPathAndStepOn) {
     EXPECT_EQ(r.code, 0) << r.err;
 }
 
-TEST_F(ScriptedRun, KeysOnTheResultScreensNeitherMoveThePlayerNorCountALevel) {
+TEST_F(ScriptedRun, TheConfirmKeyOnTheResultScreensPressesTheirButtonAndThePathKeysDoNothingThere) {
     struct Case {
         const char* ending;
         const char* state;
+        const char* levelAfter;  // the level the reloaded scene plays
+        int storedLevel;
     };
-    for (const Case k : {Case{"GameManager.LevelFailed", "GameOver"}, Case{"GameManager.LevelCompleted", "GameComplete"}}) {
+    for (const Case k : {Case{"GameManager.LevelFailed", "GameOver", "Level1", 1},
+                         Case{"GameManager.LevelCompleted", "GameComplete", "Level2", 2}}) {
         SCOPED_TRACE(k.state);
         std::filesystem::remove_all(Data());
-        Json expect = {{"expect",
-                        {{"gameState", k.state},
-                         {"level/progress/currentRoomIndex", -2},
-                         {"level/progress/selectedPathIndex", 0},
-                         {"level/isMoving", false}}}};
-        if (k.state == std::string("GameComplete")) expect["expect"]["store/CurrentGameLevel"] = 2;
+        const Json held = {{"expect",
+                            {{"gameState", k.state},
+                             {"level/progress/currentRoomIndex", -2},
+                             {"level/progress/selectedPathIndex", 0},
+                             {"level/isMoving", false},
+                             {"store/CurrentGameLevel", k.storedLevel}}}};
+        const Json pressed = {{"expect",
+                               {{"gameState", "Idle"},
+                                {"level/levelType", k.levelAfter},
+                                {"store/CurrentGameLevel", k.storedLevel}}}};
         const Result r = Play(R"({"key": "Space"})" "\n" R"({"wait": 4})" "\n" R"({"key": "2"})" "\n"
                               R"({"frames": 2})" "\n" +
                               Json{{"call", k.ending}}.dump() + "\n" +
-                              R"({"key": "Space"})" "\n" R"({"frames": 2})" "\n" R"({"key": "Return"})" "\n"
-                              R"({"frames": 2})" "\n" R"({"key": "3"})" "\n" R"({"wait": 3})" "\n" +
-                              expect.dump() + "\n");
+                              R"({"wait": 1})" "\n" R"({"key": "3"})" "\n" R"({"wait": 1})" "\n" +
+                              held.dump() + "\n" +
+                              R"({"key": "Return"})" "\n" R"({"frames": 2})" "\n" + pressed.dump() + "\n");
         EXPECT_EQ(r.code, 0) << r.err;
     }
 }
