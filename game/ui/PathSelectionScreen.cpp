@@ -184,8 +184,18 @@ void PathSelectionScreen::ScheduleStartMidPath() {
                 cameras->ChangeCameraByGameState(GameStates::Transitioning);
         },
         kPathScreenCameraDelay);
-    startMidPath_ = ComponentExtensions::Invoke(
-        *this, [this] { StartGame(); }, kPathScreenAutoStartDelay);
+    startMidPath_ = StartRoutine(StartMidPathWhenReady());
+}
+
+// The map may still be on its way, or a screen may hold a pause: it sets off
+// as soon as it can, rather than not at all.
+engine::Routine PathSelectionScreen::StartMidPathWhenReady() {
+    co_await engine::WaitForSeconds(kPathScreenAutoStartDelay);
+    co_await engine::WaitUntil([] {
+        const LevelManager* level = LevelManager::Existing();
+        return !level || (!level->IsMoving() && !GameManager::isGamePause);
+    });
+    StartGame();
 }
 
 void PathSelectionScreen::CancelStartMidPath() {

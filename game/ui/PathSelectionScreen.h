@@ -51,6 +51,7 @@ private:
 
     void StartGame();
     void ScheduleStartMidPath();
+    engine::Routine StartMidPathWhenReady();
     void CancelStartMidPath();
 
     void HandlePlayClicked();

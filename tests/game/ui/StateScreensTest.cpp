@@ -363,6 +363,18 @@ TEST(PathSelectionScreen, OpenedMidPathItSetsOffByItself) {
     }
 }
 
+TEST(PathSelectionScreen, HeldAtTwoSecondsItSetsOffOnceTheHoldEnds) {
+    StateScreenRig rig;
+    rig.OpenPathsMidPath();
+    // A hold that writes no state, so nothing opens the screen again after it.
+    GameManager::isGamePause = true;
+    rig.Seconds(2.5);
+    EXPECT_TRUE(rig.written.empty()) << "nothing sets off while the game is held";
+    GameManager::isGamePause = false;
+    rig.Frames(2);
+    EXPECT_EQ(rig.written, std::vector{GameStates::Transitioning}) << "it sets off as soon as it can, not never";
+}
+
 TEST(PathSelectionScreen, ARunStartingInASavedRoomSetsOffByItself) {
     StateScreenOptions options;
     options.savedInTheFirstRoom = true;
