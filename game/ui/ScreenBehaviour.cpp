@@ -83,9 +83,13 @@ template <class Key>
 void ScreenBehaviour<Key>::Deactivate() {
     gameObject().SetActive(false);
     ScreenManager* screens = ScreenManager::Instance();
-    if (screens && screens->AnyScreensActiveInGroup(m_Screen)) return;
+    if (screens && screens->AnyScreensActiveInGroup(m_Screen)) {
+        if (m_pauseGame) resumeOwed_ = true;
+        return;
+    }
     if (ParentIsCanvas()) transform().parent()->gameObject().SetActive(false);
-    if (m_pauseGame) {
+    if (m_pauseGame || resumeOwed_) {
+        resumeOwed_ = false;
         if (GameManager* game = GameManager::Instance()) game->ResumeTheGame();
     }
 }

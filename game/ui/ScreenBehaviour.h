@@ -63,10 +63,15 @@ public:
 
 protected:
     // Hides the object; once no screen of the family is left open, hides the
-    // canvas too and resumes the game when this screen paused it.
+    // canvas too and resumes the game when this screen, or one of the family
+    // that closed before it, paused it.
     void Deactivate();
 
 private:
+    // A pausing screen closed while others of its family stayed open: the
+    // last of them to close resumes the game in its place.
+    static inline bool resumeOwed_ = false;
+
     void PlayEffects(ScreenEffectOptions effects, bool opening);
     bool ParentIsCanvas() const;
 };

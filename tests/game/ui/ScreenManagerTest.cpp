@@ -72,6 +72,28 @@ TEST(ScreenManager, OnlyClosingTheLastPausingOverlayResumesTheGame) {
     EXPECT_FALSE(ui.overlayCanvas->activeSelf()) << "the canvas hides with its last screen";
 }
 
+TEST(ScreenManager, APausingOverlayThatClosesFirstLeavesTheResumeToTheLastOneOpen) {
+    UiRig ui;
+    ui.Frames(1);
+    ui.game->SetGameState(GameStates::Playing);
+    ASSERT_FALSE(ui.transition->m_pauseGame);
+
+    ui.screens->ShowScreen(eScreen::PerkSelectionScreen, false);
+    ui.screens->ShowScreen(eScreen::Transition, false);
+    ui.screens->HideScreen(eScreen::PerkSelectionScreen, false);
+    EXPECT_TRUE(GameManager::isGamePause) << "the transition is still open";
+
+    ui.screens->HideScreen(eScreen::Transition, false);
+    EXPECT_FALSE(GameManager::isGamePause) << "the last overlay to close ends the pause the perk choice began";
+    EXPECT_EQ(ui.game->GameState(), GameStates::Playing);
+
+    // A pause no overlay began outlasts them all.
+    ui.game->PauseTheGame();
+    ui.screens->ShowScreen(eScreen::Transition, false);
+    ui.screens->HideScreen(eScreen::Transition, false);
+    EXPECT_TRUE(GameManager::isGamePause);
+}
+
 TEST(ScreenManager, HidingWithCloseOthersClosesEveryOverlay) {
     UiRig ui;
     ui.Frames(1);
