@@ -29,6 +29,47 @@ TEST_F(Screens, TheIdleScreenIsOpenFirstAndItsPlayButtonStartsTheRunOnAnyWindowS
     }
 }
 
+// Every screen's buttons, tapped as a finger would at each window size: each
+// tap must reach its button and do what the button says.
+TEST_F(Screens, EveryScreensButtonsTakeTapsOnEveryWindowSize) {
+    const std::string taps =
+        R"({"tap": "Screens Canvas/Idle Screen/Switches/Sound"})" "\n"
+        R"({"tap": "Screens Canvas/Idle Screen/Switches/Vibration"})" "\n"
+        R"({"frames": 2})" "\n"
+        R"({"expect": {"ui/switches": {"sound": false, "haptics": false}}})" "\n"
+        R"({"tap": "Screens Canvas/Idle Screen/Switches/Sound"})" "\n"
+        R"({"tap": "Screens Canvas/Idle Screen/Switches/Vibration"})" "\n"
+        R"({"tap": "Screens Canvas/Idle Screen/Tabs/Map"})" "\n"
+        R"({"tap": "HUD Canvas/Settings/Pause"})" "\n"
+        R"({"frames": 2})" "\n"
+        R"({"expect": {"gameState": "Paused", "ui/switches": {"sound": true, "haptics": true}}})" "\n"
+        R"({"tap": "HUD Canvas/Settings/Pause"})" "\n"
+        R"({"frames": 2})" "\n"
+        R"({"tap": "Screens Canvas/Idle Screen/Play"})" "\n"
+        R"({"until": {"gameState": "PathSelection", "level/isMoving": false}, "within": 10})" "\n"
+        R"({"tap": "Screens Canvas/Path Selection Screen/Paths/Centre"})" "\n"
+        R"({"frames": 2})" "\n"
+        R"({"tap": "Screens Canvas/Path Selection Screen/Go"})" "\n"
+        R"({"frames": 2})" "\n"
+        R"({"expect": {"gameState": "Transitioning"}})" "\n"
+        R"({"call": "GameManager.LevelFailed"})" "\n"
+        R"({"wait": 1})" "\n"
+        R"({"tap": "Screens Canvas/Game Over Screen/Card/Retry"})" "\n"
+        R"({"frames": 2})" "\n"
+        R"({"expect": {"gameState": "Idle", "level/levelType": "Level1"}})" "\n"
+        R"({"call": "GameManager.LevelCompleted"})" "\n"
+        R"({"wait": 1})" "\n"
+        R"({"tap": "Screens Canvas/Game Complete Screen/Card/Next"})" "\n"
+        R"({"frames": 2})" "\n"
+        R"({"expect": {"gameState": "Idle", "level/levelType": "Level2"}})" "\n";
+    for (const char* size : {"720x1280", "1080x1920", "1280x720", "480x1040"}) {
+        SCOPED_TRACE(size);
+        std::filesystem::remove_all(Data());
+        const Result r = Play(taps, std::string("--window ") + size);
+        EXPECT_EQ(r.code, 0) << r.err;
+    }
+}
+
 TEST_F(Screens, APointerPressAndReleaseOverPlayStartsTheRunAndOneLetGoElsewhereDoesNot) {
     // The play button sits at the bottom centre, about 87% down the screen.
     const Result r = Play(R"({"pointer": [0.5, 0.87]})"
