@@ -65,6 +65,8 @@ void PlayerManager::OnRoomEnter(RoomData*) {
     if (!controller) return;
     controller->canMove = true;
     controller->TeleportPlayerToRespawnPos();
+    // A pause that ended while the room was put away ended for the player too.
+    if (!GameManager::isGamePause) OnGameResume();
 }
 
 void PlayerManager::OnRoomStarted(RoomData*) {}

@@ -1,3 +1,4 @@
+#include "game/level/RoomManager.h"
 #include "tests/game/actors/PlayerRig.h"
 
 namespace {
@@ -97,6 +98,19 @@ TEST_F(PlayerDeath, PauseMakesThePlayerPassiveAndStillAndResumeBringsItBack) {
     EXPECT_TRUE(animator->enabled());
     p.TakeDamage(10.0f);
     EXPECT_FLOAT_EQ(p.currentHealth, 90.0f);
+}
+
+TEST_F(PlayerDeath, APauseThatEndedWhileThePlayerWasPutAwayEndsForItOnTheNextRoom) {
+    PlayerStates& p = MakePlayer();
+    game->PauseTheGame();
+    p.gameObject().SetActive(false);  // the room's objects hide between rooms
+    game->ResumeTheGame();
+    p.gameObject().SetActive(true);
+    EXPECT_EQ(p.currentMode, PlayerMode::Passive) << "it missed the resume";
+    RoomManager::OnRoomEnter.Raise(nullptr);
+    EXPECT_EQ(p.currentMode, PlayerMode::Active);
+    EXPECT_TRUE(controller->canMove);
+    EXPECT_TRUE(animator->enabled());
 }
 
 }  // namespace
