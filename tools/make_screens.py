@@ -110,20 +110,14 @@ def button(name, label, r, id=None, extra=(), size=44, hud=True):
     return o
 
 
-def round_button(name, glyph, r, id=None, extra=(), children=()):
+def round_button(name, glyph, r, id, extra=()):
     """A dark rounded square holding an icon, for switches and small actions."""
     comps = [r, sliced('panel', [1, 1, 1, 1], 1.0, raycast=True),
              {'type': 'Button', 'fields': {'normalColor': PANEL_LIGHT, 'pressedColor': [0.3, 0.34, 0.46, 1]}},
              {'type': 'CanvasGroup'}]
     comps.extend(extra)
-    o = {'name': name, 'components': comps,
-         'children': [{'name': 'Icon', 'id': (id + '-icon') if id else None,
-                       'components': [stretch(20), icon(glyph)]}] + list(children)}
-    if not id:
-        del o['children'][0]['id']
-    else:
-        o['id'] = id
-    return o
+    return {'name': name, 'id': id, 'components': comps,
+            'children': [{'name': 'Icon', 'id': id + '-icon', 'components': [stretch(20), icon(glyph)]}]}
 
 
 def card(name, r, children, id=None):

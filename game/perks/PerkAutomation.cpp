@@ -16,6 +16,7 @@
 #include "game/perks/PerksData.h"
 #include "game/perks/PerksModule.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiDumpValues.h"
 
 namespace {
 
@@ -24,11 +25,8 @@ using engine::Json;
 // Where a rect lies, as shares of the screen from the top left: [left, top, right, bottom].
 Json ScreenShares(const engine::UiRect* rect, engine::Vec2 screen) {
     if (!rect || screen.x <= 0.0f || screen.y <= 0.0f) return nullptr;
-    const engine::ScreenRect area = rect->Rect(screen);
-    return Json::array({area.min.x / screen.x, area.min.y / screen.y, area.max.x / screen.x, area.max.y / screen.y});
+    return WindowShares(rect->Rect(screen), screen);
 }
-
-Json TextOf(const engine::Ref<engine::UiText>& text) { return text ? Json(text.get()->text) : Json(nullptr); }
 
 // The open choice's cards, in their order on screen; null when no choice waits.
 Json ChoiceCards() {
@@ -44,7 +42,7 @@ Json ChoiceCards() {
         Json entry = {{"name", card->gameObject().name()},
                       {"perk", engine::EnumName(card->currentPerk)},
                       {"rarity", engine::EnumName(card->currentPerkData.rarity)},
-                      {"title", TextOf(card->perkTitle)},
+                      {"title", ShownText(card->perkTitle)},
                       {"interactable", card->isInteractable},
                       {"rect", ScreenShares(card->GetComponent<engine::UiRect>(), size)}};
         for (const auto& [key, text] : {std::pair{"titleRect", card->perkTitle}, std::pair{"rarityRect", card->perkRarity},

@@ -7,14 +7,9 @@
 #include "engine/render/UiLayoutReport.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiEvents.h"
+#include "game/ui/UiDumpValues.h"
 
 namespace {
-
-// [left, top, right, bottom] as shares of the window.
-engine::Json LayoutShares(const engine::ScreenRect& rect, engine::Vec2 window) {
-    return engine::Json::array(
-        {rect.min.x / window.x, rect.min.y / window.y, rect.max.x / window.x, rect.max.y / window.y});
-}
 
 // "button", "text", "image" or "group".
 std::string LayoutKindName(engine::UiItemKind kind) {
@@ -37,8 +32,8 @@ engine::Json UiLayoutSection() {
         items.push_back({
             {"path", item.path},
             {"kind", LayoutKindName(item.kind)},
-            {"rect", LayoutShares(item.rect, window)},
-            {"textRect", item.hasText ? LayoutShares(item.textRect, window) : engine::Json()},
+            {"rect", WindowShares(item.rect, window)},
+            {"textRect", item.hasText ? WindowShares(item.textRect, window) : engine::Json()},
             {"panel", item.panel >= 0 ? engine::Json(report.items[std::size_t(item.panel)].path) : engine::Json()},
         });
     }

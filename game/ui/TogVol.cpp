@@ -15,24 +15,11 @@ void ApplyListenerVolume() { engine::Audio::SetListenerVolume(SoundIsOn() ? 1.0f
 }  // namespace
 
 void TogVol::OnEnable() {
-    if (!m_Button) m_Button = GetComponent<engine::Button>();
-    UpdateSprite();
+    StoredSwitch::OnEnable();
     ApplyListenerVolume();
-    if (engine::Button* button = m_Button.get()) button->onClick += engine::Bind(this, &TogVol::Toggle);
 }
 
-void TogVol::OnDisable() {
-    if (engine::Button* button = m_Button.get()) button->onClick.Clear();
-}
-
-void TogVol::Toggle() {
-    FlipSound();
-    UpdateSprite();
-}
-
-void TogVol::UpdateSprite() {
-    if (engine::UiImage* image = m_ButtonSprite.get()) image->sprite = SoundIsOn() ? m_OnSprite : m_OffSprite;
-}
+bool TogVol::IsOn() const { return SoundIsOn(); }
 
 void TogVol::FlipSound() {
     if (StorageManager* storage = StorageManager::Instance()) storage->SetSoundOn(!storage->SoundOn());

@@ -20,6 +20,7 @@
 #include "game/ui/TransitionScreen.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIResource.h"
+#include "game/ui/UiDumpValues.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void AddWidgets(engine::Json& section) {
             if (!counter->IsShown()) continue;
             counters.push_back(
                 {{"type", engine::EnumName(counter->resourceType)},
-                 {"text", counter->resourceText ? engine::Json(counter->resourceText->text) : engine::Json()}});
+                 {"text", ShownText(counter->resourceText)}});
         }
         const bool hasSwitch =
             !running->scene().FindAll<TogVol>(true).empty() || !running->scene().FindAll<TogVib>(true).empty();
@@ -77,16 +78,6 @@ void ToggleSwitch(void (*flip)()) {
     for (Switch* shown : running->scene().FindAll<Switch>()) shown->UpdateSprite();
 }
 
-engine::Json RoomTextOf(const engine::Ref<engine::UiText>& text) {
-    const engine::UiText* shown = text.get();
-    return shown ? engine::Json(shown->text) : engine::Json();
-}
-
-engine::Json RoomSliderValueOf(const engine::Ref<engine::Slider>& slider) {
-    const engine::Slider* shown = slider.get();
-    return shown ? engine::Json(shown->value) : engine::Json();
-}
-
 // What the open room display shows; null while none is open.
 engine::Json RoomDisplaySection() {
     engine::Engine* running = engine::Engine::CurrentOrNull();
@@ -101,16 +92,16 @@ engine::Json RoomDisplaySection() {
             }
         }
         return {
-            {"name", RoomTextOf(screen->roomNameText)},
-            {"caption", RoomTextOf(screen->roomDescriptionText)},
+            {"name", ShownText(screen->roomNameText)},
+            {"caption", ShownText(screen->roomDescriptionText)},
             {"panel", panel.empty() ? engine::Json() : engine::Json(panel)},
-            {"waveText", RoomTextOf(screen->waveNumberText)},
-            {"normal", RoomTextOf(screen->normalEnemyCountText)},
-            {"elite", RoomTextOf(screen->eliteEnemyCountText)},
-            {"boss", RoomTextOf(screen->bossEnemyCountText)},
-            {"waveProgress", RoomSliderValueOf(screen->waveProgressSlider)},
-            {"repairTimer", RoomTextOf(screen->repairRoomTimer)},
-            {"repairProgress", RoomSliderValueOf(screen->repairRoomSlider)},
+            {"waveText", ShownText(screen->waveNumberText)},
+            {"normal", ShownText(screen->normalEnemyCountText)},
+            {"elite", ShownText(screen->eliteEnemyCountText)},
+            {"boss", ShownText(screen->bossEnemyCountText)},
+            {"waveProgress", ShownSliderValue(screen->waveProgressSlider)},
+            {"repairTimer", ShownText(screen->repairRoomTimer)},
+            {"repairProgress", ShownSliderValue(screen->repairRoomSlider)},
             {"banners", banners},
         };
     }
@@ -175,8 +166,8 @@ engine::Json ProfileSection() {
         {"level", profile.CurrentLevel()},
         {"xp", profile.CurrentXP()},
         {"xpNeeded", profile.XpNeeded()},
-        {"levelText", profile.currentLevelText ? engine::Json(profile.currentLevelText->text) : engine::Json()},
-        {"xpText", profile.xpNeededText ? engine::Json(profile.xpNeededText->text) : engine::Json()},
+        {"levelText", ShownText(profile.currentLevelText)},
+        {"xpText", ShownText(profile.xpNeededText)},
     };
 }
 
