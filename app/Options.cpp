@@ -119,6 +119,64 @@ const std::vector<ValueOption>& valueOptions() {
              o.sdkDelay = *s;
              return {};
          }},
+        {"--bot",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--bot expects a bot name";
+             o.bot = std::string(v);
+             return {};
+         }},
+        {"--level",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto n = ParseCount(v);
+             if (!n || *n == 0 || *n > 1000) return "--level expects a level number from 1 to 1000, got " + Quote(v);
+             o.level = int(*n);
+             return {};
+         }},
+        {"--levels",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto n = ParseCount(v);
+             if (!n || *n == 0) return "--levels expects a whole number from 1 up, got " + Quote(v);
+             o.levels = *n;
+             return {};
+         }},
+        {"--run-report",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--run-report expects a file, got an empty value";
+             o.runReport = std::filesystem::path(std::string(v));
+             return {};
+         }},
+        {"--record-script",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--record-script expects a file, got an empty value";
+             o.recordScript = std::filesystem::path(std::string(v));
+             return {};
+         }},
+        {"--balance",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto n = ParseCount(v);
+             if (!n || *n == 0 || *n > 100000) return "--balance expects a number of runs from 1 to 100000, got " + Quote(v);
+             o.balance = *n;
+             return {};
+         }},
+        {"--jobs",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto n = ParseCount(v);
+             if (!n || *n == 0 || *n > 1024) return "--jobs expects a number of processes from 1 to 1024, got " + Quote(v);
+             o.jobs = *n;
+             return {};
+         }},
+        {"--balance-dir",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--balance-dir expects a folder, got an empty value";
+             o.balanceDir = std::filesystem::path(std::string(v));
+             return {};
+         }},
+        {"--record",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.size() <= 4 || !v.ends_with(".mp4")) return "--record expects a .mp4 file, got " + Quote(v);
+             o.record = std::filesystem::path(std::string(v));
+             return {};
+         }},
     };
     return list;
 }
@@ -137,6 +195,7 @@ const FlagOption* FindFlag(std::string_view name) {
         {"--fullscreen", &Options::fullscreen},
         {"--debug-view", &Options::debugView},
         {"--check-assets", &Options::checkAssets},
+        {"--autoplay", &Options::autoplay},
     };
     for (const FlagOption& flag : flags) {
         if (flag.name == name) return &flag;
@@ -194,6 +253,15 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
                        " draws the game, so it cannot be used with --headless";
     }
     if (o.screenshot && !o.frames && !o.seconds) result.error = "--screenshot needs --frames N or --seconds S";
+    if (o.recordScript && !o.autoplay) result.error = "--record-script writes the bot's inputs, so it needs --autoplay";
+    if (o.levels && !o.autoplay) result.error = "--levels counts the bot's levels, so it needs --autoplay";
+    if (o.jobs && !o.balance) result.error = "--jobs sets the worker processes of --balance";
+    if (o.balanceDir && !o.balance) result.error = "--balance-dir is where --balance writes its report";
+    if (o.record && o.headless) result.error = "--record draws the game, so it cannot be used with --headless";
+    if (o.balance && (o.script || o.record || o.offscreen || o.screenshot || o.recordScript || o.runReport)) {
+        result.error = "--balance runs headless bots only; leave out --script, --record, --offscreen, --screenshot, "
+                       "--record-script and --run-report";
+    }
     return result;
 }
 
@@ -221,6 +289,18 @@ std::string UsageText() {
            "  --script FILE      play the commands of FILE (JSON lines, see docs/automation.md), then exit\n"
            "  --dump-state FILE  write the state dump to FILE (- for the standard output) at exit\n"
            "  --sdk-delay S      the publisher's services get ready after S seconds (default 0)\n"
+           "\n"
+           "Bots and balancing:\n"
+           "  --autoplay         a bot plays, through taps on the screens' buttons and the joystick only\n"
+           "  --bot NAME         which bot plays: good (default) or careless (never moves)\n"
+           "  --level L          start the run at level L (1 = the first), as if the levels before were won\n"
+           "  --levels N         with --autoplay: end the run once N levels were won or lost\n"
+           "  --run-report FILE  write the run's figures (rooms, health, losses, perks) as JSON at exit\n"
+           "  --record-script F  with --autoplay: write the bot's inputs to F as a script that replays the run\n"
+           "  --balance N        play N seeded headless bot runs of one level, then write a balance report\n"
+           "  --jobs J           worker processes for --balance (default: the machine's cores)\n"
+           "  --balance-dir DIR  where --balance writes balance.html and balance.json (default: .)\n"
+           "  --record F.mp4     record the drawn run at 30 frames a second (PNG frames without ffmpeg)\n"
            "\n"
            "Exit codes: 0 done, 1 could not run or a script check failed, 2 bad command line or script line,\n"
            "3 broken content.\n";

@@ -30,6 +30,18 @@ struct Options {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dumpState;
     double sdkDelay = 0.0;  // real seconds before the publisher's services are ready
+
+    // Bots and balancing.
+    bool autoplay = false;                            // a bot plays through the player's inputs
+    std::string bot = "good";                         // which bot plays (--bot)
+    std::optional<int> level;                         // start at this level (1 = the first)
+    std::optional<std::uint64_t> levels;              // end the run once this many levels were won or lost
+    std::optional<std::filesystem::path> runReport;   // the run's figures as JSON, written at exit
+    std::optional<std::filesystem::path> recordScript;  // the bot's inputs written as a script
+    std::optional<std::uint64_t> balance;             // N bot runs in worker processes, then a report
+    std::optional<std::uint64_t> jobs;                // worker processes of --balance
+    std::optional<std::filesystem::path> balanceDir;  // where --balance writes balance.html and .json
+    std::optional<std::filesystem::path> record;      // a video (.mp4) or PNG frames of the run
 };
 
 struct ParsedOptions {

@@ -15,6 +15,7 @@
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SettingsStore.h"
+#include "game/flow/StoredKeys.h"
 
 namespace railguard {
 
@@ -208,6 +209,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         err << "railguard: " << engine.Get<engine::SettingsStore>().openError() << "\n";
         return kExitFailure;
     }
+    // A later level starts as if the ones before it were won.
+    if (options.level) engine.Get<engine::SettingsStore>().SetInt(StoredKeys::CurrentGameLevel, *options.level);
     engine::Time::SetTargetFrameRate(60);
     engine::Content& content = *engine.Find<engine::Content>();
     if (!content.ok()) return ContentFailed(err);
