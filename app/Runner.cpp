@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <csignal>
+#include <fstream>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -8,6 +9,9 @@
 #include <vector>
 
 #include "app/PlotCurves.h"
+#include "app/bot/Autoplay.h"
+#include "app/bot/PlayerView.h"
+#include "app/bot/RunReport.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -184,8 +188,20 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         if (!script->badLines().empty()) return kExitUsage;
     }
 
+    std::optional<BotSettings> bot;
+    if (options.autoplay) {
+        std::string problem;
+        bot = BotSettings::Load(contentRoot, options.bot, problem);
+        if (!bot) {
+            err << "railguard: " << problem << "\n";
+            return kExitUsage;
+        }
+    }
+    RegisterPlayerView();
+
     std::string platformError;
-    std::unique_ptr<engine::Platform> platform = MakePlatform(options, script.has_value(), backend, platformError);
+    std::unique_ptr<engine::Platform> platform =
+        MakePlatform(options, script.has_value() || options.autoplay, backend, platformError);
     if (!platform) {
         err << "railguard: " << platformError << "\n";
         return kExitFailure;
@@ -227,6 +243,25 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         runner.emplace(*script, out, err);
         engine.AddSystem(*runner);
     }
+    std::optional<RunReport> report;
+    if (options.runReport) {
+        report.emplace(options.seed.value_or(1), options.autoplay ? options.bot : std::string(),
+                       engine.Get<engine::SettingsStore>().GetInt(StoredKeys::CurrentGameLevel, 1));
+        engine.AddSystem(*report);
+    }
+    std::optional<Autoplay> autoplay;
+    std::ofstream recordedScript;
+    if (bot) {
+        if (options.recordScript) {
+            recordedScript.open(*options.recordScript, std::ios::binary | std::ios::trunc);
+            if (!recordedScript) {
+                err << "railguard: cannot write the recorded script '" << options.recordScript->string() << "'\n";
+                return kExitFailure;
+            }
+        }
+        autoplay.emplace(Bot(*bot), options.levels, options.recordScript ? &recordedScript : nullptr);
+        engine.AddSystem(*autoplay);
+    }
     if (options.frames) {
         engine.RunFrames(*options.frames);
     } else if (options.seconds) {
@@ -234,15 +269,30 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     } else {
         engine.Run();
     }
+    int code = kExitOk;
     if (runner) engine.RemoveSystem(*runner);
+    if (autoplay) {
+        engine.RemoveSystem(*autoplay);
+        autoplay->FinishScript(engine);
+        if (recordedScript.is_open() && !recordedScript.flush()) {
+            err << "railguard: cannot write the recorded script '" << options.recordScript->string() << "'\n";
+            code = kExitFailure;
+        }
+    }
     engine.RemoveSystem(stopOnSignal);
 
-    int code = kExitOk;
     if (runner && !runner->failed() && !runner->finished()) {
         err << script->name() << ":" << runner->pendingLine() << ": the run ended before this line was done\n";
         code = kExitFailure;
     }
     if (runner && runner->failed()) code = kExitFailure;
+    if (report) {
+        engine.RemoveSystem(*report);
+        if (std::string problem = report->Write(*options.runReport); !problem.empty()) {
+            err << "railguard: " << problem << "\n";
+            code = kExitFailure;
+        }
+    }
     if (options.screenshot) {
         if (std::string problem = engine.platform().SaveScreenshot(engine, *options.screenshot); !problem.empty()) {
             err << "railguard: cannot save the screenshot " << options.screenshot->string() << ": " << problem << "\n";

@@ -35,7 +35,7 @@ bool LayoutHasPressable(const GameObject& object) {
 
 class LayoutCollector {
 public:
-    explicit LayoutCollector(UiLayoutReport& report) : report_(report) {}
+    LayoutCollector(UiLayoutReport& report, UiLayoutDetail detail) : report_(report), detail_(detail) {}
 
     void Collect(const GameObject& object, float alpha) {
         if (!object.activeInHierarchy()) return;
@@ -57,6 +57,16 @@ public:
 
 private:
     void Add(const GameObject& object, const UiRect& rect) {
+        if (detail_ == UiLayoutDetail::ButtonsOnly) {
+            if (LayoutHasPressable(object)) {
+                UiLayoutItem item;
+                item.path = LayoutPathOf(object);
+                item.kind = UiItemKind::Button;
+                item.rect = rect.Rect(report_.window);
+                report_.items.push_back(std::move(item));
+            }
+            return;
+        }
         UiLayoutItem item;
         item.path = LayoutPathOf(object);
         item.rect = rect.Rect(report_.window);
@@ -84,6 +94,7 @@ private:
     }
 
     UiLayoutReport& report_;
+    UiLayoutDetail detail_;
     int panel_ = -1;
     std::vector<std::size_t> ancestors_;
 };
@@ -112,11 +123,11 @@ bool LayoutIsAbove(const UiLayoutItem& item, std::size_t other) {
 
 }  // namespace
 
-UiLayoutReport ReportUiLayout(const Scene& scene, Vec2 window) {
+UiLayoutReport ReportUiLayout(const Scene& scene, Vec2 window, UiLayoutDetail detail) {
     UiLayoutReport report;
     report.window = window;
     if (!(window.x > 0.0f && window.y > 0.0f)) return report;
-    LayoutCollector collector(report);
+    LayoutCollector collector(report, detail);
     for (const Canvas* canvas : CanvasesInDrawOrder(scene)) collector.Collect(canvas->gameObject(), 1.0f);
     return report;
 }

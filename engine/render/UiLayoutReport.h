@@ -35,11 +35,15 @@ struct UiLayoutReport {
     std::vector<UiLayoutItem> items;  // in draw order
 };
 
+// How much a report holds: every item with its texts set, or only the
+// buttons (cheap enough to read every few frames).
+enum class UiLayoutDetail { Everything, ButtonsOnly };
+
 // Every active object with a rect under an active screen-space canvas whose
 // canvas groups leave it visible, laid out for a window of that size, texts
 // set as the renderer sets them. World-space canvases are left out. Layout
 // groups are read as they stand: rebuild them first.
-UiLayoutReport ReportUiLayout(const Scene& scene, Vec2 window);
+UiLayoutReport ReportUiLayout(const Scene& scene, Vec2 window, UiLayoutDetail detail = UiLayoutDetail::Everything);
 
 // What is wrong with the layout, in plain words naming the objects: a text
 // set beyond its panel or too big for its own rect, two buttons that overlap

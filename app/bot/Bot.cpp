@@ -1,0 +1,303 @@
+#include "app/bot/Bot.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace railguard {
+
+namespace {
+
+using engine::Json;
+using engine::Vec2;
+
+constexpr float kBotTiny = 1e-4f;
+constexpr int kBotStickDirections = 24;      // the stick is held in one of these directions
+constexpr float kBotHazardLookAhead = 1.5f;  // how far ahead a step is checked against hazards
+constexpr float kBotStuckDistance = 0.3f;
+constexpr double kBotDetourSeconds = 0.5;
+constexpr double kBotSameTapSeconds = 1.0;
+
+const Json& BotField(const Json& object, const char* key) {
+    static const Json none;
+    if (!object.is_object()) return none;
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A ground position (x, z) from a dump position [x, y, z].
+bool Ground(const Json& position, Vec2& out) {
+    if (!position.is_array() || position.size() != 3 || !position[0].is_number() || !position[2].is_number()) {
+        return false;
+    }
+    out = Vec2(position[0].get<float>(), position[2].get<float>());
+    return true;
+}
+
+Vec2 Unit(Vec2 v) {
+    const float length = glm::length(v);
+    return length > kBotTiny ? v / length : Vec2(0.0f);
+}
+
+Vec2 Rotated(Vec2 v, float degrees) {
+    const float r = glm::radians(degrees), c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// A health bar, 0 to 1; 1 while it shows none.
+float HealthShare(const Json& actor) {
+    const Json& health = BotField(actor, "health");
+    const Json& maxHealth = BotField(actor, "maxHealth");
+    if (!health.is_number() || !maxHealth.is_number() || maxHealth.get<float>() <= 0.0f) return 1.0f;
+    return health.get<float>() / maxHealth.get<float>();
+}
+
+float TrainHealthShare(const Json& view) { return HealthShare(BotField(view, "train")); }
+float PlayerHealthShare(const Json& view) { return HealthShare(BotField(view, "player")); }
+
+// What the room display still counts, all ranks.
+int ZombiesLeft(const Json& view) {
+    int left = 0;
+    const Json& room = BotField(view, "room");
+    for (const char* rank : {"normal", "elite", "boss"}) {
+        const Json& count = BotField(room, rank);
+        if (count.is_string()) left += std::atoi(count.get<std::string>().c_str());
+    }
+    return left;
+}
+
+}  // namespace
+
+BotAction Bot::Decide(const Json& view, double seconds) {
+    BotAction action;
+    if (!view.is_object()) return action;
+    action.tap = ChooseTap(view);
+    if (!action.tap.empty() && action.tap == lastTap_ && seconds - lastTapAt_ < kBotSameTapSeconds) action.tap.clear();
+    if (!action.tap.empty()) {
+        lastTap_ = action.tap;
+        lastTapAt_ = seconds;
+    }
+    action.stick = Steer(view, seconds);
+    return action;
+}
+
+std::string Bot::ChooseTap(const Json& view) const {
+    const Json& cards = BotField(view, "perkCards");
+    if (cards.is_array() && !cards.empty()) {
+        return BotField(view, "transition") == "Idle" ? ChooseCard(cards) : std::string();
+    }
+    const Json& buttons = BotField(view, "buttons");
+    const auto shown = [&](const std::string& tail) -> std::string {
+        if (!buttons.is_array()) return {};
+        for (const Json& button : buttons) {
+            const Json& path = BotField(button, "path");
+            if (path.is_string() && EndsWith(path.get<std::string>(), tail)) return path.get<std::string>();
+        }
+        return {};
+    };
+    const Json& state = BotField(view, "state");
+    if (state == "Idle") return shown("Idle Screen/Play");
+    if (state == "PathSelection") return ChoosePath(view);
+    if (state == "GameOver") return shown("/Retry");
+    if (state == "GameComplete") return shown("/Next");
+    if (state == "Playing") {
+        if (std::string repair = shown("/Repair"); !repair.empty()) {
+            return TrainHealthShare(view) > settings_.leavesRepairAbove ? repair : std::string();
+        }
+        if (settings_.takesWeapons) return shown("Weapon Choice/Choices/Choice");
+    }
+    return {};
+}
+
+std::string Bot::ChoosePath(const Json& view) const {
+    const Json& paths = BotField(view, "paths");
+    if (BotField(paths, "go") == true) return "Screens Canvas/Path Selection Screen/Go";
+    const Json& options = BotField(paths, "options");
+    if (!options.is_array() || options.empty()) return {};
+    const bool low = TrainHealthShare(view) < settings_.repairBelowTrainHealth;
+    const Json* best = nullptr;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (const Json& option : options) {
+        float score = 0.0f;
+        for (const Json& room : BotField(option, "rooms")) {
+            if (!room.is_string()) continue;
+            if (low && room == "Repair") score += 100.0f;
+            const auto it = settings_.roomScores.find(room.get<std::string>());
+            if (it != settings_.roomScores.end()) score += it->second;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = &option;
+        }
+    }
+    const Json& path = BotField(*best, "path");
+    return path.is_string() ? path.get<std::string>() : std::string();
+}
+
+std::string Bot::ChooseCard(const Json& cards) const {
+    const auto pathOf = [](const Json& card) -> std::string {
+        const Json& path = BotField(card, "path");
+        return BotField(card, "interactable") == true && path.is_string() ? path.get<std::string>() : std::string();
+    };
+    for (const std::string& wanted : settings_.perkPriority) {
+        for (const Json& card : cards) {
+            if (BotField(card, "perk") == wanted) return pathOf(card);
+        }
+    }
+    return pathOf(cards.front());
+}
+
+Vec2 Bot::Steer(const Json& view, double seconds) {
+    const Json& player = BotField(view, "player");
+    Vec2 at;
+    const bool fighting = BotField(view, "state") == "Playing" && BotField(view, "overlays").empty() &&
+                          BotField(player, "alive") == true && Ground(BotField(player, "position"), at);
+    if (!settings_.moves || !fighting) {
+        pushedSince_ = -1.0;
+        return Vec2(0.0f);
+    }
+    const Json& room = BotField(BotField(view, "room"), "name");
+    const std::string roomName = room.is_string() ? room.get<std::string>() : std::string();
+    if (roomName != room_) {
+        room_ = roomName;
+        home_ = at;
+        detourUntil_ = -1.0;
+    }
+    Vec2 way = AroundHazards(view, at, Wanted(view, at));
+    way = Unstuck(at, way, seconds);
+    if (glm::length(way) < kBotTiny) return Vec2(0.0f);
+
+    // From the ground to the stick, whose up walks along the camera's forward.
+    const Json& axes = BotField(view, "stick");
+    Vec2 right(1.0f, 0.0f), forward(0.0f, 1.0f);
+    const Json& r = BotField(axes, "right");
+    const Json& f = BotField(axes, "forward");
+    if (r.is_array() && f.is_array() && r.size() == 2 && f.size() == 2) {
+        right = Vec2(r[0].get<float>(), r[1].get<float>());
+        forward = Vec2(f[0].get<float>(), f[1].get<float>());
+    }
+    const Vec2 stick = Unit(Vec2(glm::dot(way, right), glm::dot(way, forward)));
+    const float step = 360.0f / kBotStickDirections;
+    const float angle = std::round(glm::degrees(std::atan2(stick.y, stick.x)) / step) * step;
+    const float a = glm::radians(angle);
+    return {std::round(std::cos(a) * 1e4f) / 1e4f, std::round(std::sin(a) * 1e4f) / 1e4f};
+}
+
+Vec2 Bot::Wanted(const Json& view, Vec2 at) {
+    // Chests and weapons are walked into.
+    float nearest = std::numeric_limits<float>::infinity();
+    Vec2 goal(0.0f);
+    for (const Json& pickup : BotField(view, "pickups")) {
+        Vec2 where;
+        if (!Ground(BotField(pickup, "position"), where)) continue;
+        if (BotField(pickup, "kind") != "Chest" && !settings_.takesWeapons) continue;
+        if (glm::distance(at, where) < nearest) {
+            nearest = glm::distance(at, where);
+            goal = where;
+        }
+    }
+    if (std::isfinite(nearest)) return Unit(goal - at);
+
+    const Json& zombies = BotField(view, "zombies");
+    const Json& rangeJson = BotField(BotField(view, "player"), "range");
+    const float range = rangeJson.is_number() ? rangeJson.get<float>() : 10.0f;
+    // Zombies at the train come first: they are the ones hurting it.
+    Vec2 train(0.0f);
+    const bool trainShown = Ground(BotField(BotField(view, "train"), "position"), train);
+    Vec2 away(0.0f), target(0.0f);
+    float best = std::numeric_limits<float>::infinity();
+    // Hurt, it keeps further from them.
+    const float backOff = settings_.backOffWithin * (PlayerHealthShare(view) < settings_.hurtBelow ? 2.0f : 1.0f);
+    for (const Json& zombie : zombies) {
+        Vec2 where;
+        if (!Ground(BotField(zombie, "position"), where)) continue;
+        const float d = glm::distance(at, where);
+        if (d < backOff) away += Unit(at - where) * (backOff - d);
+        const bool atTrain = trainShown && std::abs(where.x - train.x) < settings_.trainSideWithin;
+        const float score = atTrain ? d * settings_.trainSideWeight : d;
+        if (score < best) {
+            best = score;
+            nearest = d;
+            target = where;
+        }
+    }
+    if (glm::length(away) > kBotTiny) return Unit(away);
+    if (std::isfinite(best)) {
+        return nearest > settings_.standAtRangeShare * range ? Unit(target - at) : Vec2(0.0f);
+    }
+    // Nothing in sight: wait by the train, or go looking while the room display still counts zombies.
+    Vec2 post = home_;
+    if (trainShown) post = home_ + (train - home_) * settings_.waitTowardTrain;
+    if (ZombiesLeft(view) > 0) {
+        const Vec2 along = Vec2(0.0f, (patrolLeg_ % 2 == 0) ? settings_.searchReach : -settings_.searchReach);
+        const Vec2 end = post + along;
+        if (glm::distance(at, end) < settings_.homeWithin) ++patrolLeg_;
+        return Unit(end - at);
+    }
+    return glm::distance(at, post) > settings_.homeWithin ? Unit(post - at) : Vec2(0.0f);
+}
+
+Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) const {
+    struct Circle {
+        Vec2 centre;
+        float radius;
+    };
+    std::vector<Circle> circles;
+    for (const Json& hazard : BotField(view, "hazards")) {
+        Vec2 where;
+        if (!Ground(BotField(hazard, "position"), where)) continue;
+        const Json& kind = BotField(hazard, "kind");
+        float radius = 0.0f;
+        if (BotField(hazard, "state") == "triggered") {
+            radius = settings_.triggeredHazardRadius;
+        } else if (kind.is_string()) {
+            const auto it = settings_.hazardRadius.find(kind.get<std::string>());
+            if (it != settings_.hazardRadius.end()) radius = it->second;
+        }
+        if (radius > 0.0f) circles.push_back({where, radius});
+    }
+    // Inside one: straight out.
+    Vec2 out(0.0f);
+    for (const Circle& c : circles) {
+        const float d = glm::distance(at, c.centre);
+        if (d < c.radius) out += Unit(at - c.centre) * (c.radius - d + 0.1f);
+    }
+    if (glm::length(out) > kBotTiny) return Unit(out);
+    if (glm::length(way) < kBotTiny) return way;
+    const auto clear = [&](Vec2 direction) {
+        const Vec2 ahead = at + direction * kBotHazardLookAhead;
+        for (const Circle& c : circles) {
+            if (glm::distance(ahead, c.centre) < c.radius) return false;
+        }
+        return true;
+    };
+    for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f}) {
+        if (clear(Rotated(way, turn))) return Rotated(way, turn);
+    }
+    return Vec2(0.0f);
+}
+
+Vec2 Bot::Unstuck(Vec2 at, Vec2 way, double seconds) {
+    if (seconds < detourUntil_) return detour_;
+    if (glm::length(way) < kBotTiny) {
+        pushedSince_ = -1.0;
+        return way;
+    }
+    if (pushedSince_ < 0.0 || glm::distance(at, pushedFrom_) > kBotStuckDistance) {
+        pushedSince_ = seconds;
+        pushedFrom_ = at;
+        return way;
+    }
+    if (seconds - pushedSince_ < settings_.stuckSeconds) return way;
+    // Pushed a while without getting anywhere: sideways for a moment, alternating sides.
+    detour_ = Rotated(way, (detours_++ % 2 == 0) ? 90.0f : -90.0f);
+    detourUntil_ = seconds + kBotDetourSeconds;
+    pushedSince_ = -1.0;
+    return detour_;
+}
+
+}  // namespace railguard

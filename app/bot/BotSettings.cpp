@@ -1,0 +1,92 @@
+#include "app/bot/BotSettings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <nlohmann/json.hpp>
+
+namespace railguard {
+
+namespace {
+
+using SettingsJson = nlohmann::json;
+
+std::filesystem::path BotFolder(const std::filesystem::path& contentRoot) { return contentRoot / "bots"; }
+
+bool ValidName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+// Reads one key into `value` when present; false with `error` when it has the wrong type.
+template <typename T>
+bool Read(const SettingsJson& json, const char* key, T& value, std::string& error) {
+    const auto it = json.find(key);
+    if (it == json.end()) return true;
+    try {
+        value = it->get<T>();
+    } catch (const SettingsJson::exception&) {
+        error = std::string("'") + key + "' has the wrong type (" + it->type_name() + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> BotSettings::Available(const std::filesystem::path& contentRoot) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(BotFolder(contentRoot), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& contentRoot, const std::string& name,
+                                             std::string& error) {
+    const std::vector<std::string> known = Available(contentRoot);
+    if (!ValidName(name) || std::find(known.begin(), known.end(), name) == known.end()) {
+        std::string list;
+        for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+        error = "no bot is named '" + name + "'; the bots are: " + (list.empty() ? "none" : list);
+        return std::nullopt;
+    }
+    const std::filesystem::path file = BotFolder(contentRoot) / (name + ".json");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const SettingsJson json = SettingsJson::parse(text.str(), nullptr, false);
+    const auto fail = [&](const std::string& why) {
+        error = "bot '" + file.string() + "': " + why;
+        return std::nullopt;
+    };
+    if (!in || json.is_discarded()) return fail("not valid JSON");
+    if (!json.is_object()) return fail("expected an object");
+    BotSettings s;
+    s.name = name;
+    std::string why;
+    if (!Read(json, "moves", s.moves, why) || !Read(json, "decideEveryFrames", s.decideEveryFrames, why) ||
+        !Read(json, "standAtRangeShare", s.standAtRangeShare, why) ||
+        !Read(json, "backOffWithin", s.backOffWithin, why) || !Read(json, "hurtBelow", s.hurtBelow, why) ||
+        !Read(json, "trainSideWithin", s.trainSideWithin, why) || !Read(json, "trainSideWeight", s.trainSideWeight, why) || !Read(json, "homeWithin", s.homeWithin, why) ||
+        !Read(json, "waitTowardTrain", s.waitTowardTrain, why) || !Read(json, "searchReach", s.searchReach, why) ||
+        !Read(json, "hazardRadius", s.hazardRadius, why) ||
+        !Read(json, "triggeredHazardRadius", s.triggeredHazardRadius, why) ||
+        !Read(json, "stuckSeconds", s.stuckSeconds, why) ||
+        !Read(json, "repairBelowTrainHealth", s.repairBelowTrainHealth, why) ||
+        !Read(json, "roomScores", s.roomScores, why) || !Read(json, "leavesRepairAbove", s.leavesRepairAbove, why) || !Read(json, "takesWeapons", s.takesWeapons, why) ||
+        !Read(json, "perkPriority", s.perkPriority, why)) {
+        return fail(why);
+    }
+    if (s.decideEveryFrames < 1 || s.decideEveryFrames > 600) return fail("'decideEveryFrames' must be 1 to 600");
+    if (!(s.standAtRangeShare > 0.0f && s.standAtRangeShare <= 1.0f)) {
+        return fail("'standAtRangeShare' must be above 0 and at most 1");
+    }
+    return s;
+}
+
+}  // namespace railguard

@@ -1,0 +1,259 @@
+#include "app/bot/PlayerView.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/UiLayoutReport.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/runtime/Automation.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/actors/TrainStates.h"
+#include "game/actors/WeaponSelectionObject.h"
+#include "game/level/LevelManager.h"
+#include "game/perks/PerkChest.h"
+#include "game/ui/UiDumpValues.h"
+
+namespace railguard {
+
+namespace {
+
+using engine::Json;
+
+const Json& Field(const Json& object, const char* key) {
+    static const Json none;
+    if (!object.is_object()) return none;
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
+// Where a point of the world lies on the screen, as shares from the top left;
+// null behind the camera.
+class ScreenProjection {
+public:
+    ScreenProjection() {
+        engine::Engine* engine = engine::Engine::CurrentOrNull();
+        engine::Camera* camera = engine::Camera::Main();
+        if (!engine || !camera) return;
+        const engine::Vec2 size = engine->platform().ScreenSize();
+        if (size.x <= 0.0f || size.y <= 0.0f) return;
+        viewProjection_ = camera->ProjectionMatrix(size.x / size.y) * camera->ViewMatrix();
+        const engine::Vec3 forward = camera->transform().forward();
+        const engine::Vec3 right = camera->transform().right();
+        forward_ = Flat(forward);
+        right_ = Flat(right);
+        ok_ = true;
+    }
+
+    bool ok() const { return ok_; }
+
+    // The stick's axes on the ground: pushing up walks along `forward`.
+    Json Axes() const {
+        if (!ok_) return nullptr;
+        return {{"right", {right_.x, right_.y}}, {"forward", {forward_.x, forward_.y}}};
+    }
+
+    Json Screen(const Json& position) const {
+        if (!ok_ || !position.is_array() || position.size() != 3) return nullptr;
+        const engine::Vec4 clip = viewProjection_ * engine::Vec4(position[0].get<float>(), position[1].get<float>(),
+                                                                 position[2].get<float>(), 1.0f);
+        if (clip.w <= 1e-4f) return nullptr;
+        const float x = (clip.x / clip.w + 1.0f) * 0.5f, y = (1.0f - clip.y / clip.w) * 0.5f;
+        return {std::round(x * 1e4f) / 1e4f, std::round(y * 1e4f) / 1e4f};
+    }
+
+    // On the screen, with a small margin for bodies at its edge.
+    static bool OnScreen(const Json& screen) {
+        constexpr float kMargin = 0.05f;
+        if (!screen.is_array()) return false;
+        const float x = screen[0].get<float>(), y = screen[1].get<float>();
+        return x >= -kMargin && x <= 1.0f + kMargin && y >= -kMargin && y <= 1.0f + kMargin;
+    }
+
+private:
+    static engine::Vec2 Flat(engine::Vec3 v) {
+        const float length = std::sqrt(v.x * v.x + v.z * v.z);
+        return length > 1e-5f ? engine::Vec2(v.x / length, v.z / length) : engine::Vec2(0.0f);
+    }
+
+    engine::Mat4 viewProjection_{1.0f};
+    engine::Vec2 forward_{0.0f}, right_{0.0f};
+    bool ok_ = false;
+};
+
+Json Bars(const Json& actor) {
+    if (!actor.is_object()) return nullptr;
+    return {{"health", Field(actor, "health")},
+            {"maxHealth", Field(actor, "maxHealth")},
+            {"shield", Field(actor, "shield")},
+            {"maxShield", Field(actor, "maxShield")},
+            {"alive", Field(actor, "alive")}};
+}
+
+Json Player(const Json& dump) {
+    Json player = Bars(dump["player"]);
+    if (player.is_null()) return nullptr;
+    player["position"] = Field(dump["player"], "position");
+    player["range"] = Field(Field(dump["weapons"], "loaded"), "range");
+    return player;
+}
+
+Json Train(const Json& dump) {
+    Json train = Bars(dump["train"]);
+    if (train.is_null()) return nullptr;
+    if (const TrainStates* states = TrainStates::Existing()) {
+        const engine::Vec3 at = states->transform().position();
+        train["position"] = {at.x, at.y, at.z};
+    }
+    return train;
+}
+
+Json Zombies(const Json& dump, const ScreenProjection& projection) {
+    Json zombies = Json::array();
+    if (!dump["enemies"].is_array()) return zombies;
+    for (const Json& enemy : dump["enemies"]) {
+        if (Field(enemy, "dead") == true) continue;
+        Json screen = projection.Screen(Field(enemy, "position"));
+        if (!ScreenProjection::OnScreen(screen)) continue;
+        zombies.push_back({{"rank", Field(enemy, "type")},
+                           {"variant", Field(enemy, "variant")},
+                           {"behavior", Field(enemy, "behavior")},
+                           {"health", Field(enemy, "health")},
+                           {"maxHealth", Field(enemy, "maxHealth")},
+                           {"position", Field(enemy, "position")},
+                           {"screen", std::move(screen)}});
+    }
+    return zombies;
+}
+
+Json Hazards(const Json& dump, const ScreenProjection& projection) {
+    Json hazards = Json::array();
+    const Json& section = dump["hazards"];
+    const auto add = [&](const Json& kind, const Json& position, const Json& state) {
+        Json screen = projection.Screen(position);
+        if (!ScreenProjection::OnScreen(screen)) return;
+        hazards.push_back({{"kind", kind}, {"position", position}, {"state", state}, {"screen", std::move(screen)}});
+    };
+    for (const Json& pool : Field(section, "acidPools")) {
+        if (Field(pool, "secondsLeft").is_number() && Field(pool, "secondsLeft").get<double>() > 0.0) {
+            add("Acid", Field(pool, "position"), "burning");
+        }
+    }
+    for (const Json& prop : Field(section, "explosives")) {
+        if (Field(prop, "state") != "destroyed") add(Field(prop, "type"), Field(prop, "position"), Field(prop, "state"));
+    }
+    return hazards;
+}
+
+Json Position(engine::Vec3 at) { return {at.x, at.y, at.z}; }
+
+// The lucky room's closed chest and the armory's weapons, to walk into.
+Json Pickups(const ScreenProjection& projection) {
+    Json pickups = Json::array();
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (!engine) return pickups;
+    const auto add = [&](Json kind, engine::Vec3 at) {
+        Json screen = projection.Screen(Position(at));
+        if (ScreenProjection::OnScreen(screen)) {
+            pickups.push_back({{"kind", std::move(kind)}, {"position", Position(at)}, {"screen", std::move(screen)}});
+        }
+    };
+    for (const PerkChest* chest : engine->scene().FindAll<PerkChest>(false)) {
+        if (chest->isActiveAndEnabled() && !chest->isOpen && !chest->isOpening) add("Chest", chest->transform().position());
+    }
+    for (const WeaponSelectionObject* weapon : engine->scene().FindAll<WeaponSelectionObject>(false)) {
+        if (weapon->isActiveAndEnabled()) add(engine::EnumName(weapon->weapon), weapon->transform().position());
+    }
+    return pickups;
+}
+
+// The buttons the screens show now, wherever a finger could press them.
+Json Buttons() {
+    Json buttons = Json::array();
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (!engine) return buttons;
+    const engine::Vec2 window = engine->platform().ScreenSize();
+    engine->Get<engine::UiEventSystem>().UpdateLayouts(*engine);
+    const engine::UiLayoutReport report =
+        engine::ReportUiLayout(engine->scene(), window, engine::UiLayoutDetail::ButtonsOnly);
+    for (const engine::UiLayoutItem& item : report.items) {
+        buttons.push_back({{"path", item.path}, {"rect", WindowShares(item.rect, window)}});
+    }
+    return buttons;
+}
+
+Json PerkCards(const Json& dump) {
+    const Json& cards = Field(dump["perkChoice"], "cards");
+    if (!cards.is_array()) return nullptr;
+    Json shown = Json::array();
+    for (const Json& card : cards) {
+        shown.push_back({{"path", "Overlay Canvas/Perk Selection Screen/Cards/" + Field(card, "name").get<std::string>()},
+                         {"perk", Field(card, "perk")},
+                         {"title", Field(card, "title")},
+                         {"rarity", Field(card, "rarity")},
+                         {"interactable", Field(card, "interactable")}});
+    }
+    return shown;
+}
+
+// Each shown path button with the rooms its path's markers show on the map.
+Json Paths(const Json& dump) {
+    const Json& paths = Field(dump["ui"], "paths");
+    if (!paths.is_object()) return nullptr;
+    const LevelManager* manager = LevelManager::Existing();
+    const LevelNode* node = manager ? manager->GetCurrentNode() : nullptr;
+    Json shown = Json::array();
+    for (const char* side : {"Left", "Centre", "Right"}) {
+        const Json& button = Field(paths, side);
+        if (Field(button, "shown") != true || !Field(button, "path").is_number_integer()) continue;
+        const int index = Field(button, "path").get<int>();
+        Json rooms = Json::array();
+        if (node && index >= 0 && index < int(node->pathOptions.size())) {
+            if (const PathData* path = node->pathOptions[std::size_t(index)].get()) {
+                for (const auto& room : path->rooms) {
+                    if (room) rooms.push_back(engine::EnumName(room->roomType));
+                }
+            }
+        }
+        shown.push_back({{"path", std::string("Screens Canvas/Path Selection Screen/Paths/") + side},
+                         {"side", side},
+                         {"rooms", std::move(rooms)}});
+    }
+    return {{"options", std::move(shown)}, {"go", Field(paths, "play")}};
+}
+
+}  // namespace
+
+Json PlayerViewSection() {
+    const Json dump = engine::Automation::Dump({"gameState", "ui", "player", "train", "weapons", "enemies",
+                                                "hazards", "perkChoice", "resources", "profile"});
+    if (dump["gameState"].is_null()) return nullptr;
+    const ScreenProjection projection;
+    const Json& ui = dump["ui"];
+    Json view = Json::object();
+    view["state"] = dump["gameState"];
+    view["screens"] = Field(ui, "screens");
+    view["overlays"] = Field(ui, "overlays");
+    view["transition"] = Field(ui, "transition");
+    view["buttons"] = Buttons();
+    view["room"] = Field(ui, "room");
+    view["paths"] = Paths(dump);
+    view["perkCards"] = PerkCards(dump);
+    view["resources"] = dump["resources"];
+    view["profile"] = dump["profile"].is_object() ? Json{{"level", Field(dump["profile"], "level")},
+                                                           {"xpText", Field(dump["profile"], "xpText")}}
+                                                     : Json(nullptr);
+    view["stick"] = projection.Axes();
+    view["player"] = Player(dump);
+    view["train"] = Train(dump);
+    view["zombies"] = Zombies(dump, projection);
+    view["hazards"] = Hazards(dump, projection);
+    view["pickups"] = Pickups(projection);
+    return view;
+}
+
+void RegisterPlayerView() { engine::Automation::RegisterSection("view", PlayerViewSection); }
+
+}  // namespace railguard

@@ -1,0 +1,155 @@
+#include "app/bot/RunReport.h"
+
+#include <cerrno>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include "engine/runtime/Automation.h"
+#include "engine/runtime/Engine.h"
+
+namespace railguard {
+
+namespace {
+
+using engine::Json;
+
+constexpr double kReportSampleSeconds = 5.0;
+constexpr std::uint64_t kReportSlowFrames = 30;  // perks and weapons are looked at this often
+
+const Json& ReportField(const Json& object, const char* key) {
+    static const Json none;
+    if (!object.is_object()) return none;
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
+double Number(const Json& value) { return value.is_number() ? value.get<double>() : 0.0; }
+
+double Share(const Json& actor, const char* value, const char* maximum) {
+    const double top = Number(ReportField(actor, maximum));
+    return top > 0.0 ? std::round(Number(ReportField(actor, value)) / top * 1000.0) / 1000.0 : 0.0;
+}
+
+double Rounded(double value) { return std::round(value * 100.0) / 100.0; }
+
+}  // namespace
+
+RunReport::RunReport(std::uint64_t seed, std::string bot, int level) {
+    report_ = {{"seed", seed},         {"bot", std::move(bot)}, {"level", level},
+               {"outcome", "unfinished"}, {"lostBy", nullptr},    {"lostIn", nullptr},
+               {"seconds", 0.0},       {"rooms", Json::array()}, {"timeline", Json::array()},
+               {"perks", Json::array()}, {"weapons", Json::array()}};
+}
+
+double RunReport::KillsSoFar(const Json& kills) {
+    double total = 0.0;
+    if (kills.is_object()) {
+        for (const auto& [variant, counts] : kills.items()) total += Number(ReportField(counts, "total"));
+    }
+    return total;
+}
+
+void RunReport::OnEndOfFrame(engine::Engine& engine) {
+    if (ended_) return;
+    const double time = engine.time().time;
+    ++frames_;
+    const Json dump = engine::Automation::Dump({"gameState", "room", "ui"});
+    if (dump["gameState"].is_null()) return;
+    report_["seconds"] = Rounded(time);
+    FollowRoom(dump, time);
+    if (frames_ % kReportSlowFrames == 0) {
+        const Json slow = engine::Automation::Dump({"perks", "weapons", "kills"});
+        FollowPerksAndWeapons(slow);
+        killsSeen_ = std::max(killsSeen_, KillsSoFar(slow["kills"]));
+    }
+    if (time >= nextSample_) Sample(time);
+    FollowOutcome(dump);
+}
+
+void RunReport::Sample(double time) {
+    const Json dump = engine::Automation::Dump({"resources", "profile"});
+    const Json& resources = dump["resources"];
+    report_["timeline"].push_back({{"t", Rounded(time)},
+                                   {"Coins", Number(ReportField(resources, "Coins"))},
+                                   {"Gems", Number(ReportField(resources, "Gems"))},
+                                   {"XP", Number(ReportField(resources, "XP"))},
+                                   {"level", Number(ReportField(dump["profile"], "level"))}});
+    nextSample_ = time + kReportSampleSeconds;
+}
+
+void RunReport::FollowRoom(const Json& dump, double time) {
+    const Json& room = dump["room"];
+    const bool inProgress = ReportField(room, "inProgress") == true;
+    if (inProgress && room_.is_null()) {
+        const Json& display = ReportField(dump["ui"], "room");
+        room_ = {{"name", ReportField(display, "name")},
+                 {"type", ReportField(room, "type")},
+                 {"playedAs", ReportField(room, "playedAs")}};
+        roomStarted_ = time;
+        killsAtStart_ = killsSeen_ = KillsSoFar(engine::Automation::Dump({"kills"})["kills"]);
+        return;
+    }
+    if (inProgress || room_.is_null()) return;
+    const Json actors = engine::Automation::Dump({"train", "player", "kills"});
+    room_["won"] = ReportField(room, "completed") == true;
+    room_["seconds"] = Rounded(time - roomStarted_);
+    room_["kills"] = std::max(KillsSoFar(actors["kills"]), killsSeen_) - killsAtStart_;
+    room_["trainHealth"] = Share(actors["train"], "health", "maxHealth");
+    room_["trainShield"] = Share(actors["train"], "shield", "maxShield");
+    room_["playerHealth"] = Share(actors["player"], "health", "maxHealth");
+    room_["playerShield"] = Share(actors["player"], "shield", "maxShield");
+    report_["rooms"].push_back(std::move(room_));
+    room_ = nullptr;
+}
+
+void RunReport::FollowPerksAndWeapons(const Json& dump) {
+    if (dump["perks"].is_object()) {
+        for (const auto& [name, perk] : dump["perks"].items()) {
+            const double uses = Number(ReportField(perk, "uses"));
+            for (double taken = Number(ReportField(perkUses_, name.c_str())); taken < uses; taken += 1.0) {
+                report_["perks"].push_back(name);
+            }
+            perkUses_[name] = uses;
+        }
+    }
+    const Json& equipped = ReportField(dump["weapons"], "equipped");
+    Json& weapons = report_["weapons"];
+    if (equipped.is_string() && std::find(weapons.begin(), weapons.end(), equipped) == weapons.end()) {
+        weapons.push_back(equipped);
+    }
+}
+
+void RunReport::FollowOutcome(const Json& dump) {
+    const Json& state = dump["gameState"];
+    if (state != "GameComplete" && state != "GameOver") return;
+    ended_ = true;
+    FollowPerksAndWeapons(engine::Automation::Dump({"perks", "weapons"}));
+    Sample(Number(report_["seconds"]));
+    if (state == "GameComplete") {
+        report_["outcome"] = "won";
+        return;
+    }
+    report_["outcome"] = "lost";
+    const Json actors = engine::Automation::Dump({"train", "player", "level"});
+    report_["lostBy"] = ReportField(actors["train"], "alive") == false ? "train" : "player";
+    const Json& rooms = report_["rooms"];
+    report_["lostIn"] = !room_.is_null()    ? room_["name"]
+                        : !rooms.empty() ? rooms.back()["name"]
+                                         : Json(nullptr);
+}
+
+Json RunReport::Figures() const { return report_; }
+
+std::string RunReport::Write(const std::filesystem::path& file) const {
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out) out << report_.dump(2) << "\n" << std::flush;
+    if (!out) {
+        return "cannot write the run report to '" + file.string() + "': " + (errno ? std::strerror(errno) : "write failed");
+    }
+    return {};
+}
+
+}  // namespace railguard
