@@ -31,6 +31,14 @@ TEST(Options, GoodCommandLines) {
     EXPECT_TRUE(Parse({"--version"}).options.version);
     EXPECT_TRUE(Parse({"--debug-view"}).options.debugView);
     EXPECT_FALSE(Parse({}).options.debugView);
+
+    const auto bot = Parse({"--autoplay", "--bot", "careless", "--level", "2", "--levels", "3", "--run-report", "r.json"});
+    ASSERT_TRUE(bot.ok()) << bot.error;
+    EXPECT_TRUE(bot.options.autoplay);
+    EXPECT_EQ(bot.options.bot, "careless");
+    EXPECT_EQ(bot.options.level, 2);
+    EXPECT_EQ(bot.options.levels, 3u);
+    EXPECT_EQ(Parse({}).options.bot, "good");
 }
 
 struct BadLine {
@@ -56,6 +64,16 @@ TEST(Options, BadCommandLinesNameWhatIsWrong) {
         {{"--sdk-delay", "-1"}, "--sdk-delay expects a number of seconds from 0 up, got '-1'"},
         {{"--sdk-delay", "soon"}, "--sdk-delay expects a number of seconds from 0 up, got 'soon'"},
         {{"--frames", "5", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
+        {{"--level", "0"}, "--level expects a level number from 1 to 1000, got '0'"},
+        {{"--levels", "2"}, "--levels counts the bot's levels, so it needs --autoplay"},
+        {{"--record-script", "x.jsonl"}, "--record-script writes the bot's inputs, so it needs --autoplay"},
+        {{"--bot="}, "--bot expects a bot name"},
+        {{"--balance", "0"}, "--balance expects a number of runs from 1 to 100000, got '0'"},
+        {{"--jobs", "0"}, "--jobs expects a number of processes from 1 to 1024, got '0'"},
+        {{"--jobs", "4"}, "--jobs sets the worker processes of --balance"},
+        {{"--balance", "4", "--script", "x.jsonl"},
+         "--balance runs headless bots only; leave out --script, --record, --offscreen, --screenshot, "
+         "--record-script and --run-report"},
     };
     for (const BadLine& c : cases) {
         const auto parsed = Parse(c.args);

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/bot/BotSettings.h"
+
+namespace {
+
+using railguard::BotSettings;
+
+class BotFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("railguard-bots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "bots");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void Bot(const std::string& name, const std::string& text) { std::ofstream(root / "bots" / (name + ".json")) << text; }
+
+    std::filesystem::path root;
+};
+
+TEST_F(BotFiles, ReadsWhatItSaysAndKeepsTheRestAtTheirDefaults) {
+    Bot("calm", R"({"moves": false, "perkPriority": ["Revive"], "roomScores": {"Lucky": 2}})");
+    std::string error;
+    const auto bot = BotSettings::Load(root, "calm", error);
+    ASSERT_TRUE(bot) << error;
+    EXPECT_FALSE(bot->moves);
+    EXPECT_EQ(bot->perkPriority, std::vector<std::string>{"Revive"});
+    EXPECT_FLOAT_EQ(bot->roomScores.at("Lucky"), 2.0f);
+    EXPECT_EQ(bot->decideEveryFrames, BotSettings{}.decideEveryFrames);
+}
+
+TEST_F(BotFiles, BadBotsAreNamedWithWhatIsWrong) {
+    Bot("a", "{");
+    Bot("b", R"({"moves": "yes"})");
+    Bot("c", R"({"decideEveryFrames": 0})");
+    Bot("d", "[]");
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"a", "not valid JSON"},
+        {"b", "'moves' has the wrong type (string)"},
+        {"c", "'decideEveryFrames' must be 1 to 600"},
+        {"d", "expected an object"},
+        {"nobody", "no bot is named 'nobody'; the bots are: a, b, c, d"},
+        {"../a", "no bot is named '../a'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(BotSettings::Load(root, c.name, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(BotSettingsContent, TheShippedBotsLoad) {
+    for (const char* name : {"good", "careless"}) {
+        std::string error;
+        EXPECT_TRUE(BotSettings::Load(RAILGUARD_SOURCE_ASSETS, name, error)) << error;
+    }
+}
+
+}  // namespace

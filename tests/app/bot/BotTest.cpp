@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/bot/Bot.h"
+
+namespace {
+
+using engine::Json;
+using railguard::Bot;
+using railguard::BotAction;
+using railguard::BotSettings;
+
+BotSettings Good() {
+    BotSettings s;
+    s.name = "test";
+    s.hazardRadius = {{"Acid", 2.5f}, {"Mine", 2.0f}};
+    s.roomScores = {{"Lucky", 3.0f}, {"Combat", 1.0f}, {"Elite", 0.0f}};
+    s.perkPriority = {"Revive", "TrainLife"};
+    return s;
+}
+
+Json Button(const std::string& path) { return {{"path", path}, {"rect", {0.4, 0.4, 0.6, 0.5}}}; }
+
+// A room under way: the player at `player` (x, z), the camera looking along +z.
+Json Fight(engine::Vec2 player, Json zombies, Json hazards = Json::array(), Json pickups = Json::array()) {
+    return {{"state", "Playing"},
+            {"screens", {"Playing Screen"}},
+            {"overlays", Json::array()},
+            {"transition", "Idle"},
+            {"buttons", Json::array()},
+            {"room", {{"name", "Broken Fence"}, {"normal", "3"}, {"elite", "0"}, {"boss", "0"}}},
+            {"paths", nullptr},
+            {"perkCards", nullptr},
+            {"stick", {{"right", {1.0, 0.0}}, {"forward", {0.0, 1.0}}}},
+            {"player", {{"position", {player.x, 0.1, player.y}}, {"health", 100}, {"maxHealth", 100}, {"alive", true},
+                        {"range", 12.0}}},
+            {"train", {{"position", {-9.0, 0.0, 0.0}}, {"health", 600}, {"maxHealth", 600}, {"alive", true}}},
+            {"zombies", std::move(zombies)},
+            {"hazards", std::move(hazards)},
+            {"pickups", std::move(pickups)}};
+}
+
+Json Zombie(float x, float z) { return {{"position", {x, 0.1, z}}, {"rank", "Normal"}, {"health", 100}}; }
+
+// The angle of the stick in degrees, counterclockwise from right.
+float Degrees(engine::Vec2 stick) { return glm::degrees(std::atan2(stick.y, stick.x)); }
+
+TEST(Bot, PressesThePrimaryButtonOfEachScreen) {
+    struct Case {
+        const char* state;
+        Json buttons;
+        std::string expected;
+    } cases[] = {
+        {"Idle", {Button("Screens Canvas/Idle Screen/Tabs/Map"), Button("Screens Canvas/Idle Screen/Play")},
+         "Screens Canvas/Idle Screen/Play"},
+        {"GameOver", {Button("Screens Canvas/Game Over Screen/Card/Retry")}, "Screens Canvas/Game Over Screen/Card/Retry"},
+        {"GameComplete", {Button("Screens Canvas/Game Complete Screen/Card/Next")},
+         "Screens Canvas/Game Complete Screen/Card/Next"},
+        // The pause button is never what a bot wants.
+        {"Playing", {Button("HUD Canvas/Settings/Pause")}, ""},
+        // A button that does not show is not pressed.
+        {"Idle", Json::array(), ""},
+    };
+    for (const Case& c : cases) {
+        Bot bot(Good());
+        Json view = Fight({0, 0}, Json::array());
+        view["state"] = c.state;
+        view["buttons"] = c.buttons;
+        EXPECT_EQ(bot.Decide(view, 0.0).tap, c.expected) << c.state;
+    }
+}
+
+TEST(Bot, WaitsBeforePressingTheSameButtonAgain) {
+    Bot bot(Good());
+    Json view = Fight({0, 0}, Json::array());
+    view["state"] = "Idle";
+    view["buttons"] = {Button("Screens Canvas/Idle Screen/Play")};
+    EXPECT_FALSE(bot.Decide(view, 10.0).tap.empty());
+    EXPECT_TRUE(bot.Decide(view, 10.5).tap.empty());
+    EXPECT_FALSE(bot.Decide(view, 11.1).tap.empty());
+}
+
+Json PathChoice(double trainHealth) {
+    Json view = Fight({0, 0}, Json::array());
+    view["state"] = "PathSelection";
+    view["train"]["health"] = trainHealth;
+    view["paths"] = {{"go", false},
+                     {"options",
+                      {{{"path", "P/Left"}, {"side", "Left"}, {"rooms", {"Combat", "Elite"}}},
+                       {{"path", "P/Centre"}, {"side", "Centre"}, {"rooms", {"Repair"}}},
+                       {{"path", "P/Right"}, {"side", "Right"}, {"rooms", {"Lucky", "Combat"}}}}}};
+    return view;
+}
+
+TEST(Bot, ChoosesPathsByTheirRoomsAndRepairsALowTrain) {
+    EXPECT_EQ(Bot(Good()).Decide(PathChoice(600), 0.0).tap, "P/Right");
+    EXPECT_EQ(Bot(Good()).Decide(PathChoice(200), 0.0).tap, "P/Centre");
+    // Without scores every path is as good: the first one.
+    BotSettings plain = Good();
+    plain.roomScores.clear();
+    plain.repairBelowTrainHealth = 0.0f;
+    EXPECT_EQ(Bot(plain).Decide(PathChoice(200), 0.0).tap, "P/Left");
+    Json chosen = PathChoice(600);
+    chosen["paths"]["go"] = true;
+    EXPECT_EQ(Bot(Good()).Decide(chosen, 0.0).tap, "Screens Canvas/Path Selection Screen/Go");
+}
+
+TEST(Bot, TakesPerksByPriorityOnceTheCardsCanBePressed) {
+    Json view = Fight({0, 0}, Json::array());
+    view["overlays"] = {"PerkSelectionScreen"};
+    view["perkCards"] = {{{"path", "C/Card 1"}, {"perk", "BetterShoes"}, {"interactable", true}},
+                         {{"path", "C/Card 2"}, {"perk", "TrainLife"}, {"interactable", true}},
+                         {{"path", "C/Card 3"}, {"perk", "FireBullet"}, {"interactable", true}}};
+    EXPECT_EQ(Bot(Good()).Decide(view, 0.0).tap, "C/Card 2");
+    BotSettings careless = Good();
+    careless.perkPriority.clear();
+    EXPECT_EQ(Bot(careless).Decide(view, 0.0).tap, "C/Card 1");
+    view["transition"] = "FadingIn";
+    EXPECT_EQ(Bot(Good()).Decide(view, 0.0).tap, "");
+    view["transition"] = "Idle";
+    view["perkCards"][1]["interactable"] = false;
+    EXPECT_EQ(Bot(Good()).Decide(view, 0.0).tap, "");
+    // While cards are up the stick rests.
+    EXPECT_EQ(Bot(Good()).Decide(view, 0.0).stick, engine::Vec2(0.0f));
+}
+
+TEST(Bot, LeavesARepairRoomOnlyOnceTheTrainIsWhole) {
+    Json view = Fight({0, 0}, Json::array());
+    view["buttons"] = {Button("Screens Canvas/Playing Screen/Repair Station/Repair")};
+    view["train"]["health"] = 400;
+    EXPECT_EQ(Bot(Good()).Decide(view, 0.0).tap, "");
+    view["train"]["health"] = 600;
+    EXPECT_EQ(Bot(Good()).Decide(view, 0.0).tap, "Screens Canvas/Playing Screen/Repair Station/Repair");
+}
+
+TEST(Bot, WalksIntoRangeOfTheZombiesAndBacksOffFromMelee) {
+    // Far ahead: up the stick.
+    EXPECT_NEAR(Degrees(Bot(Good()).Decide(Fight({0, 0}, {Zombie(0, 20)}), 0.0).stick), 90.0f, 1.0f);
+    // In range: it stands and lets the gun work.
+    EXPECT_EQ(Bot(Good()).Decide(Fight({0, 0}, {Zombie(0, 6)}), 0.0).stick, engine::Vec2(0.0f));
+    // Too close: away from it.
+    EXPECT_NEAR(std::abs(Degrees(Bot(Good()).Decide(Fight({0, 0}, {Zombie(2, 0)}), 0.0).stick)), 180.0f, 1.0f);
+    // Of two, the one at the train (x = -9) wins over a slightly nearer one in the field.
+    const BotAction choice = Bot(Good()).Decide(Fight({0, 0}, {Zombie(10, 9), Zombie(-9, 13)}), 0.0);
+    EXPECT_GT(Degrees(choice.stick), 90.0f);
+}
+
+TEST(Bot, TheStickFollowsTheCamera) {
+    // A camera turned to look along +x: pushing up walks along +x.
+    Json view = Fight({0, 0}, {Zombie(20, 0)});
+    view["stick"] = {{"right", {0.0, -1.0}}, {"forward", {1.0, 0.0}}};
+    const engine::Vec2 stick = Bot(Good()).Decide(view, 0.0).stick;
+    EXPECT_NEAR(stick.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(stick.y, 1.0f, 1e-3f);
+}
+
+TEST(Bot, StepsRoundHazardsAndOutOfThem) {
+    // An acid pool straight ahead on the way: the stick turns off the line.
+    const Json pool = {{"kind", "Acid"}, {"position", {0.0, 0.0, 2.0}}, {"state", "burning"}};
+    const float around = Degrees(Bot(Good()).Decide(Fight({0, 0}, {Zombie(0, 20)}, {pool}), 0.0).stick);
+    EXPECT_GT(std::abs(around - 90.0f), 20.0f);
+    // Standing in one: straight out, whatever it wanted.
+    const Json under = {{"kind", "Acid"}, {"position", {-1.0, 0.0, 0.0}}, {"state", "burning"}};
+    EXPECT_NEAR(Degrees(Bot(Good()).Decide(Fight({0, 0}, {Zombie(0, 20)}, {under}), 0.0).stick), 0.0f, 1.0f);
+    // A hazard kind it was not told about is walked through.
+    const Json unknown = {{"kind", "Bomb"}, {"position", {0.0, 0.0, 2.0}}, {"state", "ready"}};
+    EXPECT_NEAR(Degrees(Bot(Good()).Decide(Fight({0, 0}, {Zombie(0, 20)}, {unknown}), 0.0).stick), 90.0f, 1.0f);
+}
+
+TEST(Bot, WalksIntoTheChestBeforeFighting) {
+    const Json chest = {{"kind", "Chest"}, {"position", {-10.0, 0.0, 0.0}}};
+    EXPECT_NEAR(std::abs(Degrees(Bot(Good()).Decide(Fight({0, 0}, {Zombie(0, 20)}, Json::array(), {chest}), 0.0).stick)),
+                180.0f, 1.0f);
+}
+
+TEST(Bot, GoesLookingForCountedZombiesOutOfSight) {
+    Bot bot(Good());
+    // Nothing in sight but the display counts three: it walks along the train.
+    const engine::Vec2 stick = bot.Decide(Fight({0, 0}, Json::array()), 0.0).stick;
+    EXPECT_GT(glm::length(stick), 0.5f);
+    Json cleared = Fight({0, 0}, Json::array());
+    cleared["room"]["normal"] = "0";
+    // None counted: it waits near where it is, between its start and the train.
+    Bot waiting(Good());
+    const engine::Vec2 toPost = waiting.Decide(cleared, 0.0).stick;
+    EXPECT_NEAR(std::abs(Degrees(toPost)), 180.0f, 1.0f);
+}
+
+TEST(Bot, TurnsAsideWhenPushingGetsItNowhere) {
+    Bot bot(Good());
+    const Json view = Fight({0, 0}, {Zombie(0, 20)});
+    const engine::Vec2 first = bot.Decide(view, 0.0).stick;
+    bot.Decide(view, 0.3);
+    const engine::Vec2 later = bot.Decide(view, 1.0).stick;
+    EXPECT_NEAR(glm::dot(first, later), 0.0f, 1e-3f);
+}
+
+TEST(Bot, TheCarelessOneNeverMoves) {
+    BotSettings careless = Good();
+    careless.moves = false;
+    Bot bot(careless);
+    EXPECT_EQ(bot.Decide(Fight({0, 0}, {Zombie(0, 20)}), 0.0).stick, engine::Vec2(0.0f));
+    EXPECT_EQ(bot.Decide(Fight({0, 0}, {Zombie(1, 0)}), 0.5).stick, engine::Vec2(0.0f));
+}
+
+}  // namespace
