@@ -16,6 +16,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "app/Version.h"
+#include "app/balance/RunBalance.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SettingsStore.h"
@@ -174,6 +175,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
 
     if (options.checkAssets) return CheckAssets(contentRoot, out, err);
     if (options.plotCurves) return PlotCurves(contentRoot, *options.plotCurves, out, err);
+    if (options.balance) return RunBalance(options, contentRoot, out, err);
 
     // The whole script is checked before the game starts.
     std::optional<Script> script;
