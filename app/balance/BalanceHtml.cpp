@@ -16,7 +16,8 @@ constexpr const char* kBalanceStyle =
     "table{border-collapse:collapse;font-size:13px;margin:8px 0}th,td{padding:3px 10px;text-align:right;"
     "border-bottom:1px solid #eee}th:first-child,td:first-child{text-align:left}th{background:#f5f6f7}"
     "td.won{color:#2a7a3b}td.lost{color:#b3261e}td.unfinished{color:#8a6d00}"
-    "svg{display:block;margin:8px 0}.failed{color:#b3261e}";
+    "svg{display:block;margin:4px 0}figure{margin:12px 0}figcaption{font-size:13px;color:#555}"
+    ".failed{color:#b3261e}";
 
 std::string Cell(const std::string& text, const std::string& cls = "") {
     return (cls.empty() ? "<td>" : "<td class=\"" + cls + "\">") + EscapeXml(text) + "</td>";
@@ -44,14 +45,18 @@ std::string RoomTable(const std::vector<RoomSummary>& rooms, const std::string& 
     return html + "</table>";
 }
 
-std::vector<ChartBar> ShareBars(const std::vector<NamedCount>& counts, std::uint64_t runs) {
+std::vector<ChartBar> ShareBars(const std::vector<NamedCount>& counts) {
     std::vector<ChartBar> bars;
     for (const NamedCount& c : counts) {
-        std::string text = std::to_string(c.runs) + " of " + std::to_string(runs) + " runs (" + FormatShare(c.share) + ")";
-        if (c.count != c.runs) text += ", " + std::to_string(c.count) + " times";
+        std::string text = std::to_string(c.runs) + (c.runs == 1 ? " run (" : " runs (") + FormatShare(c.share) + ")";
+        if (c.count != c.runs) text += " \u00b7 " + std::to_string(c.count) + " times";
         bars.push_back({c.name, c.share, text});
     }
     return bars;
+}
+
+std::string Figure(const std::string& caption, const std::string& svg) {
+    return "<figure><figcaption>" + EscapeXml(caption) + "</figcaption>" + svg + "</figure>\n";
 }
 
 std::string TimelineCharts(const std::vector<TimelineMean>& timeline) {
@@ -68,7 +73,8 @@ std::string TimelineCharts(const std::vector<TimelineMean>& timeline) {
     for (const Resource& r : resources) {
         LineSeries series{std::string("mean ") + r.name, r.color, {}};
         for (const TimelineMean& m : timeline) series.points.emplace_back(m.t, m.*(r.value));
-        html += SvgLines({series}, std::string("Mean ") + r.name + " over the run", "game seconds");
+        const std::string title = std::string("Mean ") + r.name + " over the run";
+        html += Figure(title, SvgLines({series}, title, "game seconds"));
     }
     return html;
 }
@@ -96,11 +102,13 @@ std::string BalanceHtml(const BalanceFigures& f) {
             ProgressBar::Clock(f.medianLength) + " · min " + ProgressBar::Clock(f.length.min) + " · max " +
             ProgressBar::Clock(f.length.max) + " (game time)</p>\n";
     std::vector<ChartBar> columns;
+    // Many narrow columns are labelled with where they start only.
+    const bool narrow = f.lengthHistogram.size() > 6;
     for (const HistogramBin& b : f.lengthHistogram) {
-        columns.push_back({ProgressBar::Clock(b.from) + "–" + ProgressBar::Clock(b.to), double(b.count),
+        columns.push_back({ProgressBar::Clock(b.from) + (narrow ? "" : "–" + ProgressBar::Clock(b.to)), double(b.count),
                            std::to_string(b.count)});
     }
-    html += SvgColumns(columns, "Runs by length", "run length (game minutes:seconds)") + "\n";
+    html += Figure("Runs by length", SvgColumns(columns, "Runs by length", "run length (game minutes:seconds)"));
 
     html += "<h2>Health when leaving each room</h2>\n";
     std::vector<std::string> labels;
@@ -112,21 +120,24 @@ std::string BalanceHtml(const BalanceFigures& f) {
         player.points.push_back({r.playerHealth.mean, r.playerHealth.min, r.playerHealth.max});
         kills.push_back({r.label, r.kills, FormatNumber(r.kills)});
     }
-    html += SvgBands(labels, {train, player}, "Health when leaving the room, by room played") + "\n";
+    html += Figure("Health when leaving the room, by room played",
+                   SvgBands(labels, {train, player}, "Health when leaving the room, by room played"));
     html += RoomTable(f.byPosition, "room played") + "\n";
-    html += SvgBarRows(kills, "Mean kills per room") + "\n";
+    html += Figure("Mean kills per room played", SvgBarRows(kills, "Mean kills per room played"));
     html += "<h3>By room name</h3>\n" + RoomTable(f.byRoom, "room") + "\n";
 
     html += "<h2>Where runs are lost</h2>\n";
     std::vector<ChartBar> losses;
     for (const NamedCount& c : f.lostIn) losses.push_back({c.name, double(c.count), CountShare(c.count, f.runs)});
-    html += SvgBarRows(losses, "Runs lost, by room") + "\n";
+    html += Figure("Runs lost, by room (share of all runs)", SvgBarRows(losses, "Runs lost, by room"));
 
     html += "<h2>Resources and experience</h2>\n<p>Means of the runs still going at each moment.</p>\n";
     html += TimelineCharts(f.timeline);
 
-    html += "<h2>Perks taken</h2>\n" + SvgBarRows(ShareBars(f.perks, f.runs), "Perks: share of runs", 1.0) + "\n";
-    html += "<h2>Weapons used</h2>\n" + SvgBarRows(ShareBars(f.weapons, f.runs), "Weapons: share of runs", 1.0) + "\n";
+    html += "<h2>Perks taken</h2>\n" +
+            Figure("Runs that took each perk", SvgBarRows(ShareBars(f.perks), "Perks: share of runs", 1.0));
+    html += "<h2>Weapons used</h2>\n" +
+            Figure("Runs that equipped each weapon", SvgBarRows(ShareBars(f.weapons), "Weapons: share of runs", 1.0));
 
     html += "<h2>Every run</h2>\n<table><tr><th>seed</th><th>outcome</th><th>length</th><th>rooms</th>"
             "<th>lost in</th></tr>";

@@ -51,6 +51,14 @@ double SvgNiceStep(double top) {
     return 10.0 * power;
 }
 
+// Long names are cut so they stay inside the chart, never inside a UTF-8 sequence.
+std::string SvgShortLabel(std::string_view label, std::size_t most) {
+    if (label.size() <= most) return std::string(label);
+    std::size_t cut = most - 1;
+    while (cut > 0 && (static_cast<unsigned char>(label[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(label.substr(0, cut)) + "\u2026";
+}
+
 std::string SvgEmpty(std::string_view title) { return SvgOpen(40, title) + SvgText(8, 24, "no data") + "</svg>"; }
 
 }  // namespace
@@ -87,7 +95,7 @@ std::string FormatShare(double share) { return FormatNumber(share * 100.0, 0) + 
 
 std::string SvgBarRows(const std::vector<ChartBar>& bars, std::string_view title, double maxValue) {
     if (bars.empty()) return SvgEmpty(title);
-    constexpr double row = 24.0, left = 180.0, right = 110.0, top = 8.0;
+    constexpr double row = 24.0, left = 180.0, right = 170.0, top = 8.0;
     double most = maxValue;
     for (const ChartBar& b : bars) most = std::max(most, b.value);
     if (most <= 0.0) most = 1.0;
@@ -97,7 +105,7 @@ std::string SvgBarRows(const std::vector<ChartBar>& bars, std::string_view title
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const double y = top + row * double(i);
         const double w = std::max(0.0, bars[i].value) / most * span;
-        svg += SvgText(left - 8, y + 16, bars[i].label, "end");
+        svg += SvgText(left - 8, y + 16, SvgShortLabel(bars[i].label, 26), "end");
         svg += "<rect x=\"" + FormatNumber(left) + "\" y=\"" + FormatNumber(y + 4) + "\" width=\"" + FormatNumber(w) +
                "\" height=\"" + FormatNumber(row - 8) + "\" rx=\"2\" fill=\"" + kSvgBarColor + "\"><title>" +
                EscapeXml(bars[i].label + ": " + bars[i].text) + "</title></rect>";
@@ -132,15 +140,15 @@ std::string SvgColumns(const std::vector<ChartBar>& columns, std::string_view ti
 std::string SvgBands(const std::vector<std::string>& labels, const std::vector<BandSeries>& series,
                      std::string_view title) {
     if (labels.empty()) return SvgEmpty(title);
-    constexpr double height = 280.0, left = 48.0, right = 16.0, top = 28.0, bottom = 40.0;
+    constexpr double height = 280.0, left = 72.0, right = 32.0, top = 28.0, bottom = 40.0;
     const double plotH = height - top - bottom, plotW = kSvgWidth - left - right;
     const double step = labels.size() > 1 ? plotW / double(labels.size() - 1) : 0.0;
     const auto x = [&](std::size_t i) { return labels.size() > 1 ? left + step * double(i) : left + plotW / 2; };
     const auto y = [&](double share) { return top + plotH * (1.0 - std::clamp(share, 0.0, 1.0)); };
     std::string svg = SvgOpen(height, title);
     for (int pct = 0; pct <= 100; pct += 25) {
-        svg += SvgLine(left, y(pct / 100.0), kSvgWidth - right, y(pct / 100.0), "#e3e5e8");
-        svg += SvgText(left - 6, y(pct / 100.0) + 4, std::to_string(pct) + "%", "end");
+        svg += SvgLine(left - 16, y(pct / 100.0), kSvgWidth - right + 16, y(pct / 100.0), "#e3e5e8");
+        svg += SvgText(left - 22, y(pct / 100.0) + 4, std::to_string(pct) + "%", "end");
     }
     for (std::size_t i = 0; i < labels.size(); ++i) svg += SvgText(x(i), height - bottom + 18, labels[i], "middle");
     double legend = left;

@@ -53,7 +53,7 @@ TEST(BalanceHtml, EveryChartIsAClosedSvgAndTheFiguresAreWritten) {
 
     EXPECT_NE(html.find("<b>75%</b><span>win rate (3 won)</span>"), std::string::npos);
     EXPECT_NE(html.find("1 (25%)</b><span>lost by the player"), std::string::npos);
-    EXPECT_NE(html.find("4 of 4 runs (100%)"), std::string::npos);  // the perk
+    EXPECT_NE(html.find("4 runs (100%)"), std::string::npos);  // the perk
     EXPECT_NE(html.find("1 failed"), std::string::npos);
     EXPECT_NE(html.find("the worker exited with code 1"), std::string::npos);
     // Room names from the runs are text, never markup.
