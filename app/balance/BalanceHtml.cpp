@@ -19,19 +19,19 @@ constexpr const char* kBalanceStyle =
     "svg{display:block;margin:4px 0}figure{margin:12px 0}figcaption{font-size:13px;color:#555}"
     ".failed{color:#b3261e}";
 
-std::string Cell(const std::string& text, const std::string& cls = "") {
+std::string HtmlCell(const std::string& text, const std::string& cls = "") {
     return (cls.empty() ? "<td>" : "<td class=\"" + cls + "\">") + EscapeXml(text) + "</td>";
 }
 
-std::string Card(const std::string& value, const std::string& what) {
+std::string HtmlCard(const std::string& value, const std::string& what) {
     return "<div class=\"card\"><b>" + EscapeXml(value) + "</b><span>" + EscapeXml(what) + "</span></div>";
 }
 
-std::string CountShare(std::uint64_t count, std::uint64_t of) {
+std::string HtmlCountShare(std::uint64_t count, std::uint64_t of) {
     return std::to_string(count) + " (" + FormatShare(of ? double(count) / double(of) : 0.0) + ")";
 }
 
-std::string RoomTable(const std::vector<RoomSummary>& rooms, const std::string& first) {
+std::string HtmlRoomTable(const std::vector<RoomSummary>& rooms, const std::string& first) {
     std::string html = "<table><tr><th>" + first +
                        "</th><th>runs</th><th>won</th><th>train health (mean · min–max)</th>"
                        "<th>player health (mean · min–max)</th><th>kills (mean)</th></tr>";
@@ -39,8 +39,9 @@ std::string RoomTable(const std::vector<RoomSummary>& rooms, const std::string& 
         return FormatShare(s.mean) + " · " + FormatShare(s.min) + "–" + FormatShare(s.max);
     };
     for (const RoomSummary& r : rooms) {
-        html += "<tr>" + Cell(r.label) + Cell(std::to_string(r.runs)) + Cell(std::to_string(r.won)) +
-                Cell(spread(r.trainHealth)) + Cell(spread(r.playerHealth)) + Cell(FormatNumber(r.kills)) + "</tr>";
+        html += "<tr>" + HtmlCell(r.label) + HtmlCell(std::to_string(r.runs)) + HtmlCell(std::to_string(r.won)) +
+                HtmlCell(spread(r.trainHealth)) + HtmlCell(spread(r.playerHealth)) + HtmlCell(FormatNumber(r.kills)) +
+                "</tr>";
     }
     return html + "</table>";
 }
@@ -55,7 +56,7 @@ std::vector<ChartBar> ShareBars(const std::vector<NamedCount>& counts) {
     return bars;
 }
 
-std::string Figure(const std::string& caption, const std::string& svg) {
+std::string HtmlFigure(const std::string& caption, const std::string& svg) {
     return "<figure><figcaption>" + EscapeXml(caption) + "</figcaption>" + svg + "</figure>\n";
 }
 
@@ -74,7 +75,7 @@ std::string TimelineCharts(const std::vector<TimelineMean>& timeline) {
         LineSeries series{std::string("mean ") + r.name, r.color, {}};
         for (const TimelineMean& m : timeline) series.points.emplace_back(m.t, m.*(r.value));
         const std::string title = std::string("Mean ") + r.name + " over the run";
-        html += Figure(title, SvgLines({series}, title, "game seconds"));
+        html += HtmlFigure(title, SvgLines({series}, title, "game seconds"));
     }
     return html;
 }
@@ -92,11 +93,11 @@ std::string BalanceHtml(const BalanceFigures& f) {
     if (!f.failed.empty()) html += " · <span class=\"failed\">" + std::to_string(f.failed.size()) + " failed</span>";
     html += "</p>\n";
 
-    html += "<div class=\"cards\">" + Card(FormatShare(f.winRate), "win rate (" + std::to_string(f.won) + " won)") +
-            Card(CountShare(f.lostByTrain, f.runs), "lost by the train") +
-            Card(CountShare(f.lostByPlayer, f.runs), "lost by the player") +
-            Card(CountShare(f.unfinished, f.runs), "unfinished") +
-            Card(ProgressBar::Clock(f.medianLength), "median length") + "</div>\n";
+    html += "<div class=\"cards\">" + HtmlCard(FormatShare(f.winRate), "win rate (" + std::to_string(f.won) + " won)") +
+            HtmlCard(HtmlCountShare(f.lostByTrain, f.runs), "lost by the train") +
+            HtmlCard(HtmlCountShare(f.lostByPlayer, f.runs), "lost by the player") +
+            HtmlCard(HtmlCountShare(f.unfinished, f.runs), "unfinished") +
+            HtmlCard(ProgressBar::Clock(f.medianLength), "median length") + "</div>\n";
 
     html += "<h2>Run length</h2>\n<p>mean " + ProgressBar::Clock(f.length.mean) + " · median " +
             ProgressBar::Clock(f.medianLength) + " · min " + ProgressBar::Clock(f.length.min) + " · max " +
@@ -108,7 +109,7 @@ std::string BalanceHtml(const BalanceFigures& f) {
         columns.push_back({ProgressBar::Clock(b.from) + (narrow ? "" : "–" + ProgressBar::Clock(b.to)), double(b.count),
                            std::to_string(b.count)});
     }
-    html += Figure("Runs by length", SvgColumns(columns, "Runs by length", "run length (game minutes:seconds)"));
+    html += HtmlFigure("Runs by length", SvgColumns(columns, "Runs by length", "run length (game minutes:seconds)"));
 
     html += "<h2>Health when leaving each room</h2>\n";
     std::vector<std::string> labels;
@@ -120,33 +121,35 @@ std::string BalanceHtml(const BalanceFigures& f) {
         player.points.push_back({r.playerHealth.mean, r.playerHealth.min, r.playerHealth.max});
         kills.push_back({r.label, r.kills, FormatNumber(r.kills)});
     }
-    html += Figure("Health when leaving the room, by room played",
-                   SvgBands(labels, {train, player}, "Health when leaving the room, by room played"));
-    html += RoomTable(f.byPosition, "room played") + "\n";
-    html += Figure("Mean kills per room played", SvgBarRows(kills, "Mean kills per room played"));
-    html += "<h3>By room name</h3>\n" + RoomTable(f.byRoom, "room") + "\n";
+    html += HtmlFigure("Health when leaving the room, by room played",
+                       SvgBands(labels, {train, player}, "Health when leaving the room, by room played"));
+    html += HtmlRoomTable(f.byPosition, "room played") + "\n";
+    html += HtmlFigure("Mean kills per room played", SvgBarRows(kills, "Mean kills per room played"));
+    html += "<h3>By room name</h3>\n" + HtmlRoomTable(f.byRoom, "room") + "\n";
 
     html += "<h2>Where runs are lost</h2>\n";
     std::vector<ChartBar> losses;
-    for (const NamedCount& c : f.lostIn) losses.push_back({c.name, double(c.count), CountShare(c.count, f.runs)});
-    html += Figure("Runs lost, by room (share of all runs)", SvgBarRows(losses, "Runs lost, by room"));
+    for (const NamedCount& c : f.lostIn) losses.push_back({c.name, double(c.count), HtmlCountShare(c.count, f.runs)});
+    html += HtmlFigure("Runs lost, by room (share of all runs)", SvgBarRows(losses, "Runs lost, by room"));
 
     html += "<h2>Resources and experience</h2>\n<p>Means of the runs still going at each moment.</p>\n";
     html += TimelineCharts(f.timeline);
 
     html += "<h2>Perks taken</h2>\n" +
-            Figure("Runs that took each perk", SvgBarRows(ShareBars(f.perks), "Perks: share of runs", 1.0));
-    html += "<h2>Weapons used</h2>\n" +
-            Figure("Runs that equipped each weapon", SvgBarRows(ShareBars(f.weapons), "Weapons: share of runs", 1.0));
+            HtmlFigure("Runs that took each perk", SvgBarRows(ShareBars(f.perks), "Perks: share of runs", 1.0));
+    html += "<h2>Weapons used</h2>\n" + HtmlFigure("Runs that equipped each weapon",
+                                                   SvgBarRows(ShareBars(f.weapons), "Weapons: share of runs", 1.0));
 
-    html += "<h2>Every run</h2>\n<table><tr><th>seed</th><th>outcome</th><th>length</th><th>rooms</th>"
-            "<th>lost in</th></tr>";
+    html +=
+        "<h2>Every run</h2>\n<table><tr><th>seed</th><th>outcome</th><th>length</th><th>rooms</th>"
+        "<th>lost in</th></tr>";
     for (const RunRow& r : f.table) {
-        html += "<tr>" + Cell(std::to_string(r.seed)) + Cell(r.outcome, r.outcome) + Cell(ProgressBar::Clock(r.seconds)) +
-                Cell(std::to_string(r.rooms)) + Cell(r.lostIn) + "</tr>";
+        html += "<tr>" + HtmlCell(std::to_string(r.seed)) + HtmlCell(r.outcome, r.outcome) +
+                HtmlCell(ProgressBar::Clock(r.seconds)) + HtmlCell(std::to_string(r.rooms)) + HtmlCell(r.lostIn) +
+                "</tr>";
     }
     for (const FailedRun& r : f.failed) {
-        html += "<tr>" + Cell(std::to_string(r.seed)) + Cell("failed", "lost") + "<td colspan=\"3\">" +
+        html += "<tr>" + HtmlCell(std::to_string(r.seed)) + HtmlCell("failed", "lost") + "<td colspan=\"3\">" +
                 EscapeXml(r.problem) + "</td></tr>";
     }
     html += "</table>\n</body>\n</html>\n";

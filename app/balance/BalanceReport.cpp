@@ -45,9 +45,10 @@ double BalanceMedian(std::vector<double> values) {
 
 std::vector<HistogramBin> LengthHistogram(const std::vector<double>& lengths, const Spread& spread) {
     if (lengths.empty()) return {};
-    const std::size_t bins = spread.max > spread.min
-                                 ? std::clamp<std::size_t>(std::size_t(std::ceil(std::sqrt(double(lengths.size())))), 1, 12)
-                                 : 1;
+    const std::size_t bins =
+        spread.max > spread.min
+            ? std::clamp<std::size_t>(std::size_t(std::ceil(std::sqrt(double(lengths.size())))), 1, 12)
+            : 1;
     const double width = spread.max > spread.min ? (spread.max - spread.min) / double(bins) : 1.0;
     std::vector<HistogramBin> histogram(bins);
     for (std::size_t i = 0; i < bins; ++i) {
@@ -82,7 +83,8 @@ std::vector<NamedCount> CountNames(const std::vector<RunReport>& runs,
         c.share = runs.empty() ? 0.0 : double(c.runs) / double(runs.size());
         list.push_back(c);
     }
-    std::stable_sort(list.begin(), list.end(), [](const NamedCount& a, const NamedCount& b) { return a.count > b.count; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const NamedCount& a, const NamedCount& b) { return a.count > b.count; });
     return list;
 }
 
@@ -196,7 +198,8 @@ BalanceFigures SummarizeRuns(const std::vector<RunReport>& reports, const std::s
             const RoomFigures& room = run.rooms[i];
             if (positions.size() <= i) positions.push_back({RoomPositionLabel(i), 0, {}, {}, {}});
             positions[i].Add(room);
-            auto named = std::find_if(names.begin(), names.end(), [&](const RoomSum& r) { return r.label == room.name; });
+            auto named =
+                std::find_if(names.begin(), names.end(), [&](const RoomSum& r) { return r.label == room.name; });
             if (named == names.end()) named = names.insert(names.end(), RoomSum{room.name, 0, {}, {}, {}});
             named->Add(room);
         }
@@ -220,7 +223,8 @@ BalanceFigures SummarizeRuns(const std::vector<RunReport>& reports, const std::s
 
 engine::Json BalanceJson(const BalanceFigures& f) {
     engine::Json histogram = engine::Json::array();
-    for (const HistogramBin& b : f.lengthHistogram) histogram.push_back({{"from", b.from}, {"to", b.to}, {"count", b.count}});
+    for (const HistogramBin& b : f.lengthHistogram)
+        histogram.push_back({{"from", b.from}, {"to", b.to}, {"count", b.count}});
     engine::Json timeline = engine::Json::array();
     for (const TimelineMean& m : f.timeline) {
         timeline.push_back(
@@ -251,8 +255,12 @@ engine::Json BalanceJson(const BalanceFigures& f) {
           {"lostByPlayer", f.lostByPlayer},
           {"unfinished", f.unfinished},
           {"winRate", f.winRate}}},
-        {"length", {{"mean", f.length.mean}, {"median", f.medianLength}, {"min", f.length.min}, {"max", f.length.max},
-                    {"histogram", histogram}}},
+        {"length",
+         {{"mean", f.length.mean},
+          {"median", f.medianLength},
+          {"min", f.length.min},
+          {"max", f.length.max},
+          {"histogram", histogram}}},
         {"roomsByPosition", RoomsJson(f.byPosition)},
         {"roomsByName", RoomsJson(f.byRoom)},
         {"lostIn", lostIn},

@@ -1,16 +1,15 @@
 #include "app/balance/BalanceRuns.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <thread>
 #include <deque>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -68,7 +67,7 @@ pid_t SpawnWorker(const std::vector<std::string>& argv, const WorkerJob& job, st
     return pid;
 }
 
-WorkerResult Collect(const WorkerJob& job, int status) {
+WorkerResult CollectWorker(const WorkerJob& job, int status) {
     WorkerResult result;
     result.seed = job.seed;
     if (WIFSIGNALED(status)) {
@@ -98,10 +97,22 @@ WorkerCommand GameWorker(const Options& options) {
     const int level = options.level.value_or(1);
     const std::optional<std::filesystem::path> assets = options.assets;
     return [exe, bot, level, assets](const WorkerJob& job) {
-        std::vector<std::string> argv = {exe.string(), "--headless", "--autoplay",   "--bot",
-                                         bot,          "--level",    std::to_string(level), "--levels",
-                                         "1",          "--seed",     std::to_string(job.seed), "--data-dir",
-                                         job.dataDir.string(), "--run-report", job.report.string(), "--frames",
+        std::vector<std::string> argv = {exe.string(),
+                                         "--headless",
+                                         "--autoplay",
+                                         "--bot",
+                                         bot,
+                                         "--level",
+                                         std::to_string(level),
+                                         "--levels",
+                                         "1",
+                                         "--seed",
+                                         std::to_string(job.seed),
+                                         "--data-dir",
+                                         job.dataDir.string(),
+                                         "--run-report",
+                                         job.report.string(),
+                                         "--frames",
                                          std::to_string(kWorkerFrameCap)};
         if (assets) {
             argv.push_back("--assets");
@@ -129,6 +140,12 @@ PoolResult RunWorkerPool(const PoolSettings& settings) {
     std::vector<RunningWorker> running;
     std::uint64_t next = 0;
     const auto stopping = [&] { return settings.stop && *settings.stop; };
+    if (!settings.command) {
+        for (std::uint64_t i = 0; i < settings.runs; ++i) {
+            pool.results.push_back({settings.firstSeed + i, std::nullopt, "no worker command", {}});
+        }
+        return pool;
+    }
 
     while ((next < settings.runs || !running.empty()) && !stopping()) {
         while (next < settings.runs && running.size() < jobs && !stopping()) {
@@ -150,9 +167,9 @@ PoolResult RunWorkerPool(const PoolSettings& settings) {
             int status = 0;
             const pid_t done = waitpid(it->pid, &status, WNOHANG);
             if (done == it->pid || (done < 0 && errno != EINTR)) {
-                pool.results.push_back(done == it->pid ? Collect(it->job, status)
-                                                       : WorkerResult{it->job.seed, std::nullopt,
-                                                                      "the worker was lost", {}});
+                pool.results.push_back(done == it->pid
+                                           ? CollectWorker(it->job, status)
+                                           : WorkerResult{it->job.seed, std::nullopt, "the worker was lost", {}});
                 it = running.erase(it);
                 reaped = true;
                 if (settings.onRunDone) settings.onRunDone(pool.results);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kProgressBarWidth = 24;
 
-std::string TwoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string ClockTwoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
 
@@ -19,8 +19,8 @@ ProgressBar::ProgressBar(std::ostream& out, bool terminal, std::uint64_t total)
 
 std::string ProgressBar::Clock(double seconds) {
     const long long s = std::llround(std::max(0.0, seconds));
-    if (s >= 3600) return std::to_string(s / 3600) + ":" + TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
-    return std::to_string(s / 60) + ":" + TwoDigits(s % 60);
+    if (s >= 3600) return std::to_string(s / 3600) + ":" + ClockTwoDigits(s / 60 % 60) + ":" + ClockTwoDigits(s % 60);
+    return std::to_string(s / 60) + ":" + ClockTwoDigits(s % 60);
 }
 
 std::string ProgressBar::Line(std::uint64_t done, std::uint64_t total, std::uint64_t won, double elapsedSeconds) {

@@ -1,14 +1,13 @@
 #include "app/balance/RunBalance.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <stdlib.h>
 #include <thread>
+#include <unistd.h>
 
 #include "app/Runner.h"
 #include "app/balance/BalanceHtml.h"
@@ -95,7 +94,7 @@ std::filesystem::path MakeBalanceTemp(std::string& why) {
     return pattern;
 }
 
-std::string Plural(std::uint64_t n, const char* one, const char* many) {
+std::string BalancePlural(std::uint64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
@@ -172,21 +171,21 @@ int RunBalanceWith(const Options& options, const WorkerCommand& command, std::os
     if (failed.empty()) {
         std::filesystem::remove_all(temp, ec);
     } else {
-        err << "railguard: " << Plural(failed.size(), "run", "runs") << " failed; their logs are kept in "
+        err << "railguard: " << BalancePlural(failed.size(), "run", "runs") << " failed; their logs are kept in "
             << temp.string() << "\n";
     }
     if (!written) return kExitFailure;
 
-    out << "railguard: " << Plural(figures.runs, "run", "runs") << " of level " << level << " by the " << options.bot
-        << " bot: " << figures.won << " won (" << FormatShare(figures.winRate) << "), " << figures.lost << " lost";
+    out << "railguard: " << BalancePlural(figures.runs, "run", "runs") << " of level " << level << " by the "
+        << options.bot << " bot: " << figures.won << " won (" << FormatShare(figures.winRate) << "), " << figures.lost
+        << " lost";
     if (figures.unfinished) out << ", " << figures.unfinished << " unfinished";
-    if (!failed.empty()) out << "; " << Plural(failed.size(), "run", "runs") << " failed";
+    if (!failed.empty()) out << "; " << BalancePlural(failed.size(), "run", "runs") << " failed";
     out << "; report in " << (reportDir / "balance.html").string() << "\n";
     return failed.empty() ? kExitOk : kExitFailure;
 }
 
-int RunBalance(const Options& options, const std::filesystem::path& contentRoot, std::ostream& out,
-               std::ostream& err) {
+int RunBalance(const Options& options, const std::filesystem::path& contentRoot, std::ostream& out, std::ostream& err) {
     Options workerOptions = options;
     if (options.assets) workerOptions.assets = contentRoot;
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);

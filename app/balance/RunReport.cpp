@@ -29,39 +29,52 @@ public:
         return &*it;
     }
     void Fail(std::string_view key, std::string_view expected, const Json& value) {
-        if (why_.empty()) why_ = "key '" + Path(key) + "' should be " + std::string(expected) + ", got " +
-                                 engine::DescribeJson(value);
+        if (why_.empty())
+            why_ =
+                "key '" + Path(key) + "' should be " + std::string(expected) + ", got " + engine::DescribeJson(value);
     }
-    std::string Path(std::string_view key) const { return where_.empty() ? std::string(key) : where_ + "." + std::string(key); }
+    std::string Path(std::string_view key) const {
+        return where_.empty() ? std::string(key) : where_ + "." + std::string(key);
+    }
 
     void Number(std::string_view key, double& out) {
         if (const Json* v = Find(key)) {
-            if (v->is_number()) out = v->get<double>();
-            else Fail(key, "a number", *v);
+            if (v->is_number())
+                out = v->get<double>();
+            else
+                Fail(key, "a number", *v);
         }
     }
     void Count(std::string_view key, std::uint64_t& out) {
         if (const Json* v = Find(key)) {
-            if (v->is_number_unsigned()) out = v->get<std::uint64_t>();
-            else Fail(key, "a whole number from 0 up", *v);
+            if (v->is_number_unsigned())
+                out = v->get<std::uint64_t>();
+            else
+                Fail(key, "a whole number from 0 up", *v);
         }
     }
     void Text(std::string_view key, std::string& out) {
         if (const Json* v = Find(key)) {
-            if (v->is_string()) out = v->get<std::string>();
-            else Fail(key, "a text", *v);
+            if (v->is_string())
+                out = v->get<std::string>();
+            else
+                Fail(key, "a text", *v);
         }
     }
     void TextOrNull(std::string_view key, std::optional<std::string>& out) {
         if (const Json* v = Find(key)) {
-            if (v->is_string()) out = v->get<std::string>();
-            else if (!v->is_null()) Fail(key, "a text or null", *v);
+            if (v->is_string())
+                out = v->get<std::string>();
+            else if (!v->is_null())
+                Fail(key, "a text or null", *v);
         }
     }
     void Flag(std::string_view key, bool& out) {
         if (const Json* v = Find(key)) {
-            if (v->is_boolean()) out = v->get<bool>();
-            else Fail(key, "true or false", *v);
+            if (v->is_boolean())
+                out = v->get<bool>();
+            else
+                Fail(key, "true or false", *v);
         }
     }
     void Texts(std::string_view key, std::vector<std::string>& out) {

@@ -36,7 +36,7 @@ struct RunReport {
     std::uint64_t seed = 0;
     std::string bot;
     int level = 1;
-    std::string outcome;  // "won", "lost" or "unfinished"
+    std::string outcome;                // "won", "lost" or "unfinished"
     std::optional<std::string> lostBy;  // "train" or "player"
     std::optional<std::string> lostIn;  // the room's name
     double seconds = 0.0;

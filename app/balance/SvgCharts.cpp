@@ -127,8 +127,8 @@ std::string SvgColumns(const std::vector<ChartBar>& columns, std::string_view ti
         const double h = std::max(0.0, columns[i].value) / most * plotH;
         const double x = left + slot * double(i);
         svg += "<rect x=\"" + FormatNumber(x + 2) + "\" y=\"" + FormatNumber(top + plotH - h) + "\" width=\"" +
-               FormatNumber(std::max(1.0, slot - 4)) + "\" height=\"" + FormatNumber(h) + "\" fill=\"" +
-               kSvgBarColor + "\"><title>" + EscapeXml(columns[i].label + ": " + columns[i].text) + "</title></rect>";
+               FormatNumber(std::max(1.0, slot - 4)) + "\" height=\"" + FormatNumber(h) + "\" fill=\"" + kSvgBarColor +
+               "\"><title>" + EscapeXml(columns[i].label + ": " + columns[i].text) + "</title></rect>";
         svg += SvgText(x + slot / 2, top + plotH - h - 4, columns[i].text, "middle");
         svg += SvgText(x + slot / 2, top + plotH + 16, columns[i].label, "middle");
     }
@@ -162,8 +162,10 @@ std::string SvgBands(const std::vector<std::string>& labels, const std::vector<B
         std::reverse(lower.begin(), lower.end());
         std::vector<std::pair<double, double>> band = upper;
         band.insert(band.end(), lower.begin(), lower.end());
-        svg += "<polygon points=\"" + SvgPoints(band) + "\" fill=\"" + s.color + "\" fill-opacity=\"0.18\" stroke=\"none\"/>";
-        svg += "<polyline points=\"" + SvgPoints(mean) + "\" fill=\"none\" stroke=\"" + s.color + "\" stroke-width=\"2\"/>";
+        svg += "<polygon points=\"" + SvgPoints(band) + "\" fill=\"" + s.color +
+               "\" fill-opacity=\"0.18\" stroke=\"none\"/>";
+        svg += "<polyline points=\"" + SvgPoints(mean) + "\" fill=\"none\" stroke=\"" + s.color +
+               "\" stroke-width=\"2\"/>";
         for (std::size_t i = 0; i < mean.size(); ++i) {
             svg += "<circle cx=\"" + FormatNumber(mean[i].first) + "\" cy=\"" + FormatNumber(mean[i].second) +
                    "\" r=\"3\" fill=\"" + s.color + "\"><title>" +
@@ -200,7 +202,8 @@ std::string SvgLines(const std::vector<LineSeries>& series, std::string_view tit
         svg += SvgLine(left, y(v), kSvgWidth - right, y(v), "#e3e5e8");
         svg += SvgText(left - 6, y(v) + 4, FormatNumber(v), "end");
     }
-    for (double v = 0.0; v <= xEnd + 1e-9; v += xStep) svg += SvgText(x(v), height - bottom + 16, FormatNumber(v), "middle");
+    for (double v = 0.0; v <= xEnd + 1e-9; v += xStep)
+        svg += SvgText(x(v), height - bottom + 16, FormatNumber(v), "middle");
     svg += SvgText(kSvgWidth - right, height - 4, xAxis, "end");
     double legend = left;
     for (const LineSeries& s : series) {

@@ -44,14 +44,17 @@ RunReport FigureRun(std::uint64_t seed, const std::string& outcome, double secon
 // one that ran out of frames.
 std::vector<RunReport> FigureRuns() {
     std::vector<RunReport> runs;
-    runs.push_back(FigureRun(2, "won", 300, {FigureRoom("Outskirts", 0.9, 1.0, 10), FigureRoom("Depot", 0.7, 0.8, 20),
-                                              FigureRoom("Bridge", 0.5, 0.6, 30)},
-                             {{0, 0, 0, 0, 0}, {5, 10, 1, 20, 1}, {7, 14, 1, 30, 1}}, {"StrongSteel", "FireBullet"}));
-    runs.push_back(FigureRun(1, "lost", 100, {FigureRoom("Outskirts", 0.5, 0.4, 6), FigureRoom("Depot", 0.0, 0.3, 8, false)},
+    runs.push_back(FigureRun(
+        2, "won", 300,
+        {FigureRoom("Outskirts", 0.9, 1.0, 10), FigureRoom("Depot", 0.7, 0.8, 20), FigureRoom("Bridge", 0.5, 0.6, 30)},
+        {{0, 0, 0, 0, 0}, {5, 10, 1, 20, 1}, {7, 14, 1, 30, 1}}, {"StrongSteel", "FireBullet"}));
+    runs.push_back(FigureRun(1, "lost", 100,
+                             {FigureRoom("Outskirts", 0.5, 0.4, 6), FigureRoom("Depot", 0.0, 0.3, 8, false)},
                              {{0, 0, 0, 0, 0}, {5, 20, 3, 10, 0}}, {"StrongSteel"}));
     runs.back().lostBy = "train";
-    runs.push_back(FigureRun(3, "lost", 60, {FigureRoom("Outskirts", 0.6, 0.2, 5), FigureRoom("Depot", 0.4, 0.0, 4, false)},
-                             {}, {"StrongSteel", "StrongSteel"}));
+    runs.push_back(FigureRun(3, "lost", 60,
+                             {FigureRoom("Outskirts", 0.6, 0.2, 5), FigureRoom("Depot", 0.4, 0.0, 4, false)}, {},
+                             {"StrongSteel", "StrongSteel"}));
     runs.back().lostBy = "player";
     runs.push_back(FigureRun(4, "won", 200, {FigureRoom("Outskirts", 1.0, 0.9, 8), FigureRoom("Bridge", 0.8, 0.7, 12)},
                              {{0, 0, 0, 0, 0}}, {}));
@@ -186,7 +189,7 @@ TEST(BalanceReport, JsonCarriesTheFiguresAndRoundTrips) {
 
 TEST(BalanceReport, RoomPositionsReadAsOrdinals) {
     const std::vector<std::pair<std::size_t, std::string>> cases = {
-        {0, "1st room"}, {1, "2nd room"}, {2, "3rd room"}, {3, "4th room"}, {10, "11th room"},
+        {0, "1st room"},   {1, "2nd room"},   {2, "3rd room"},   {3, "4th room"},    {10, "11th room"},
         {11, "12th room"}, {12, "13th room"}, {20, "21st room"}, {111, "112th room"}};
     for (const auto& [index, label] : cases) EXPECT_EQ(railguard::RoomPositionLabel(index), label);
 }

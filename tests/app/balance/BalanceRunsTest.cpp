@@ -29,7 +29,9 @@ railguard::WorkerCommand FakeWorker(const fs::path& shared, const std::map<std::
         "[ -d \"$data\" ] && [ -z \"$(ls -A \"$data\")\" ] || { echo 'data folder not fresh'; exit 7; }\n"
         "touch \"$data/save\"\n"
         "echo \"start $seed\" >> \"$shared/events\"\n"
-        "sleep " + std::string(pause) + "\n"
+        "sleep " +
+        std::string(pause) +
+        "\n"
         "echo \"end $seed\" >> \"$shared/events\"\n"
         "case $seed in\n";
     for (const auto& [seed, lines] : misbehave) script += std::to_string(seed) + ") " + lines + " ;;\n";
@@ -40,8 +42,14 @@ railguard::WorkerCommand FakeWorker(const fs::path& shared, const std::map<std::
         "\"seconds\":%s,\"rooms\":[],\"timeline\":[],\"perks\":[],\"weapons\":[]}' \"$seed\" \"$outcome\" \"$seed\" "
         "> \"$report\"\n";
     return [script, shared](const railguard::WorkerJob& job) {
-        return std::vector<std::string>{"/bin/sh", "-c", script, "fake-worker", std::to_string(job.seed),
-                                        job.report.string(), job.dataDir.string(), shared.string()};
+        return std::vector<std::string>{"/bin/sh",
+                                        "-c",
+                                        script,
+                                        "fake-worker",
+                                        std::to_string(job.seed),
+                                        job.report.string(),
+                                        job.dataDir.string(),
+                                        shared.string()};
     };
 }
 
@@ -96,14 +104,17 @@ TEST_F(BalanceRuns, FailedWorkersAreToldAndTheGoodRunsStillReported) {
     options.balance = 6;
     options.jobs = 2;
     options.balanceDir = dir / "report";
-    const auto command = FakeWorker(dir, {
-        {2, "echo 'boom on seed 2'; exit 1"},
-        {3, "echo 'not json' > \"$report\"; exit 0"},
-        {4, "kill -SEGV $$"},
-        {5, "echo '{\"seed\":5}' > \"$report\"; exit 0"},
-        {6, "printf '{\"seed\":99,\"bot\":\"good\",\"level\":1,\"outcome\":\"won\",\"lostBy\":null,\"lostIn\":null,"
-            "\"seconds\":1,\"rooms\":[],\"timeline\":[],\"perks\":[],\"weapons\":[]}' > \"$report\"; exit 0"},
-    });
+    const auto command = FakeWorker(
+        dir,
+        {
+            {2, "echo 'boom on seed 2'; exit 1"},
+            {3, "echo 'not json' > \"$report\"; exit 0"},
+            {4, "kill -SEGV $$"},
+            {5, "echo '{\"seed\":5}' > \"$report\"; exit 0"},
+            {6,
+             "printf '{\"seed\":99,\"bot\":\"good\",\"level\":1,\"outcome\":\"won\",\"lostBy\":null,\"lostIn\":null,"
+             "\"seconds\":1,\"rooms\":[],\"timeline\":[],\"perks\":[],\"weapons\":[]}' > \"$report\"; exit 0"},
+        });
     std::ostringstream out, err;
     EXPECT_EQ(railguard::RunBalanceWith(options, command, out, err, false), 1);
     const std::string e = err.str();
@@ -115,8 +126,9 @@ TEST_F(BalanceRuns, FailedWorkersAreToldAndTheGoodRunsStillReported) {
     EXPECT_NE(e.find("run-5.json' is not readable: key 'bot' is missing"), std::string::npos) << e;
     EXPECT_NE(e.find("seed 6 failed: the run report"), std::string::npos) << e;
     EXPECT_NE(e.find("is of seed 99, not 6"), std::string::npos) << e;
-    EXPECT_EQ(out.str(), "railguard: 1 run of level 1 by the good bot: 1 won (100%), 0 lost; 5 runs failed; report in " +
-                             (dir / "report" / "balance.html").string() + "\n");
+    EXPECT_EQ(out.str(),
+              "railguard: 1 run of level 1 by the good bot: 1 won (100%), 0 lost; 5 runs failed; report in " +
+                  (dir / "report" / "balance.html").string() + "\n");
 
     const engine::Json json = engine::Json::parse(ReadFile(dir / "report" / "balance.json"));
     EXPECT_EQ(json["runs"], 1);

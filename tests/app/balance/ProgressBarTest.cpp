@@ -11,7 +11,8 @@ namespace {
 using railguard::ProgressBar;
 
 TEST(ProgressBar, LineShowsRunsWinsAndTimeLeft) {
-    EXPECT_EQ(ProgressBar::Line(8, 32, 5, 21.0), "[######..................] 8/32 runs · 5 won · 0:21 elapsed · ~1:03 left");
+    EXPECT_EQ(ProgressBar::Line(8, 32, 5, 21.0),
+              "[######..................] 8/32 runs · 5 won · 0:21 elapsed · ~1:03 left");
     EXPECT_EQ(ProgressBar::Line(32, 32, 27, 3725.0),
               "[########################] 32/32 runs · 27 won · 1:02:05 elapsed");
     EXPECT_EQ(ProgressBar::Line(0, 4, 0, 0.0), "[........................] 0/4 runs · 0 won · 0:00 elapsed");
