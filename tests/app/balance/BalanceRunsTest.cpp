@@ -69,7 +69,17 @@ std::vector<fs::path> BalanceTempFolders() {
     for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
         if (entry.path().filename().string().starts_with("railguard-balance-")) found.push_back(entry.path());
     }
+    std::sort(found.begin(), found.end());
     return found;
+}
+
+// The balance temp folders that are there now and were not `before`.
+std::vector<fs::path> NewBalanceTempFolders(const std::vector<fs::path>& before) {
+    std::vector<fs::path> added;
+    for (const fs::path& folder : BalanceTempFolders()) {
+        if (std::find(before.begin(), before.end(), folder) == before.end()) added.push_back(folder);
+    }
+    return added;
 }
 
 using BalanceRuns = Executable;
@@ -115,6 +125,7 @@ TEST_F(BalanceRuns, FailedWorkersAreToldAndTheGoodRunsStillReported) {
              "printf '{\"seed\":99,\"bot\":\"good\",\"level\":1,\"outcome\":\"won\",\"lostBy\":null,\"lostIn\":null,"
              "\"seconds\":1,\"rooms\":[],\"timeline\":[],\"perks\":[],\"weapons\":[]}' > \"$report\"; exit 0"},
         });
+    const auto before = BalanceTempFolders();
     std::ostringstream out, err;
     EXPECT_EQ(railguard::RunBalanceWith(options, command, out, err, false), 1);
     const std::string e = err.str();
@@ -137,10 +148,11 @@ TEST_F(BalanceRuns, FailedWorkersAreToldAndTheGoodRunsStillReported) {
     EXPECT_NE(ReadFile(dir / "report" / "balance.html").find("5 failed"), std::string::npos);
 
     // The logs are kept for reading, where the message says.
-    const auto kept = BalanceTempFolders();
+    const auto kept = NewBalanceTempFolders(before);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(e.find("their logs are kept in " + kept[0].string()), std::string::npos) << e;
     EXPECT_NE(ReadFile(kept[0] / "run-2.log").find("boom on seed 2"), std::string::npos);
+    fs::remove_all(kept[0]);
 }
 
 TEST_F(BalanceRuns, GoodRunsWriteBothFilesAndLeaveNoTempFolder) {
@@ -149,6 +161,7 @@ TEST_F(BalanceRuns, GoodRunsWriteBothFilesAndLeaveNoTempFolder) {
     options.seed = 10;
     options.jobs = 3;
     options.balanceDir = dir / "new" / "report";
+    const auto before = BalanceTempFolders();
     std::ostringstream out, err;
     ASSERT_EQ(railguard::RunBalanceWith(options, FakeWorker(dir), out, err, false), 0) << err.str();
     EXPECT_EQ(out.str(), "railguard: 3 runs of level 1 by the good bot: 1 won (33%), 2 lost; report in " +
@@ -158,7 +171,7 @@ TEST_F(BalanceRuns, GoodRunsWriteBothFilesAndLeaveNoTempFolder) {
     EXPECT_EQ(json["outcomes"]["won"], 1);
     EXPECT_TRUE(fs::is_regular_file(dir / "new" / "report" / "balance.html"));
     EXPECT_FALSE(fs::exists(dir / "new" / "report" / "balance.json.part"));
-    EXPECT_TRUE(BalanceTempFolders().empty());
+    EXPECT_TRUE(NewBalanceTempFolders(before).empty());
     EXPECT_NE(err.str().find("3/3 runs"), std::string::npos) << err.str();
 }
 
@@ -174,13 +187,14 @@ TEST_F(BalanceRuns, CtrlCEndsTheWorkersAndWritesNothing) {
         if (job.seed == 1) argv[2] = "kill -INT $PPID";
         return argv;
     };
+    const auto before = BalanceTempFolders();
     std::ostringstream out, err;
     EXPECT_EQ(railguard::RunBalanceWith(options, quick, out, err, false), 1);
     EXPECT_NE(err.str().find("stopped after"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("no report was written"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(dir / "report" / "balance.json"));
     EXPECT_FALSE(fs::exists(dir / "report" / "balance.html"));
-    EXPECT_TRUE(BalanceTempFolders().empty());
+    EXPECT_TRUE(NewBalanceTempFolders(before).empty());
     EXPECT_TRUE(out.str().empty());
     // The long workers were ended: none of them wrote its end note.
     EXPECT_EQ(ReadFile(dir / "events").find("end"), std::string::npos);
@@ -196,11 +210,12 @@ TEST_F(BalanceRuns, AnUnusableReportFolderStopsBeforeAnyRun) {
         ++started;
         return std::vector<std::string>{"/bin/true"};
     };
+    const auto before = BalanceTempFolders();
     std::ostringstream out, err;
     EXPECT_EQ(railguard::RunBalanceWith(options, counting, out, err, false), 1);
     EXPECT_NE(err.str().find("cannot use the report folder '" + file + "/report'"), std::string::npos) << err.str();
     EXPECT_EQ(started, 0);
-    EXPECT_TRUE(BalanceTempFolders().empty());
+    EXPECT_TRUE(NewBalanceTempFolders(before).empty());
 }
 
 TEST_F(BalanceRuns, AWorkerThatCannotStartIsAFailedRun) {
