@@ -23,7 +23,8 @@ volatile std::sig_atomic_t balanceStop = 0;
 
 extern "C" void OnBalanceStop(int) { balanceStop = 1; }
 
-// Ctrl+C and termination requests stop the runs while this lives.
+// Ctrl+C, termination requests and a closed terminal stop the runs while this lives;
+// the workers, in process groups of their own, would not hear them.
 class BalanceSignals {
 public:
     BalanceSignals() {
@@ -33,10 +34,12 @@ public:
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, &oldInt_);
         sigaction(SIGTERM, &action, &oldTerm_);
+        sigaction(SIGHUP, &action, &oldHangUp_);
     }
     ~BalanceSignals() {
         sigaction(SIGINT, &oldInt_, nullptr);
         sigaction(SIGTERM, &oldTerm_, nullptr);
+        sigaction(SIGHUP, &oldHangUp_, nullptr);
     }
     BalanceSignals(const BalanceSignals&) = delete;
     BalanceSignals& operator=(const BalanceSignals&) = delete;
@@ -44,6 +47,7 @@ public:
 private:
     struct sigaction oldInt_ {};
     struct sigaction oldTerm_ {};
+    struct sigaction oldHangUp_ {};
 };
 
 // Fails when the folder cannot be made or written into.

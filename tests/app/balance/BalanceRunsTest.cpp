@@ -176,28 +176,39 @@ TEST_F(BalanceRuns, GoodRunsWriteBothFilesAndLeaveNoTempFolder) {
 }
 
 TEST_F(BalanceRuns, CtrlCEndsTheWorkersAndWritesNothing) {
-    railguard::Options options;
-    options.balance = 6;
-    options.jobs = 3;
-    options.balanceDir = dir / "report";
-    // The first worker presses Ctrl+C for us; the others would take long.
-    const auto command = FakeWorker(dir, {}, "30");
-    const auto quick = [&](const railguard::WorkerJob& job) {
-        auto argv = command(job);
-        if (job.seed == 1) argv[2] = "kill -INT $PPID";
-        return argv;
-    };
-    const auto before = BalanceTempFolders();
-    std::ostringstream out, err;
-    EXPECT_EQ(railguard::RunBalanceWith(options, quick, out, err, false), 1);
-    EXPECT_NE(err.str().find("stopped after"), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find("no report was written"), std::string::npos) << err.str();
-    EXPECT_FALSE(fs::exists(dir / "report" / "balance.json"));
-    EXPECT_FALSE(fs::exists(dir / "report" / "balance.html"));
-    EXPECT_TRUE(NewBalanceTempFolders(before).empty());
-    EXPECT_TRUE(out.str().empty());
-    // The long workers were ended: none of them wrote its end note.
-    EXPECT_EQ(ReadFile(dir / "events").find("end"), std::string::npos);
+    // Ctrl+C, a termination request, a closed terminal.
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
+        railguard::Options options;
+        options.balance = 6;
+        options.jobs = 3;
+        options.balanceDir = dir / signal;
+        fs::remove(dir / "events");
+        // The first worker sends the signal to us; the others would take long.
+        const auto command = FakeWorker(dir, {}, "30");
+        const auto sending = [&](const railguard::WorkerJob& job) {
+            auto argv = command(job);
+            // Once the other two have started.
+            if (job.seed == 1) {
+                argv[2] =
+                    std::string("until [ \"$(grep -c start \"$4/events\" 2>/dev/null)\" = 2 ]; do sleep 0.02; done; ") +
+                    "kill -" + signal + " $PPID";
+            }
+            return argv;
+        };
+        const auto before = BalanceTempFolders();
+        std::ostringstream out, err;
+        EXPECT_EQ(railguard::RunBalanceWith(options, sending, out, err, false), 1) << signal;
+        EXPECT_NE(err.str().find("stopped after"), std::string::npos) << signal << ": " << err.str();
+        EXPECT_NE(err.str().find("no report was written"), std::string::npos) << signal << ": " << err.str();
+        EXPECT_FALSE(fs::exists(dir / signal / "balance.json")) << signal;
+        EXPECT_FALSE(fs::exists(dir / signal / "balance.html")) << signal;
+        EXPECT_TRUE(NewBalanceTempFolders(before).empty()) << signal;
+        EXPECT_TRUE(out.str().empty()) << signal;
+        // The long workers had started and were ended: none of them wrote its end note.
+        const std::string events = ReadFile(dir / "events");
+        EXPECT_NE(events.find("start"), std::string::npos) << signal;
+        EXPECT_EQ(events.find("end"), std::string::npos) << signal;
+    }
 }
 
 TEST_F(BalanceRuns, AnUnusableReportFolderStopsBeforeAnyRun) {
