@@ -11,7 +11,7 @@
 #include "app/PlotCurves.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/PlayerView.h"
-#include "app/bot/RunReport.h"
+#include "app/bot/RunReportWriter.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -245,7 +245,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         runner.emplace(*script, out, err);
         engine.AddSystem(*runner);
     }
-    std::optional<RunReport> report;
+    std::optional<RunReportWriter> report;
     if (options.runReport) {
         report.emplace(options.seed.value_or(1), options.autoplay ? options.bot : std::string(),
                        engine.Get<engine::SettingsStore>().GetInt(StoredKeys::CurrentGameLevel, 1));

@@ -15,9 +15,9 @@ namespace railguard {
 // health when it ended, whether and where the level was lost, resources and
 // experience over time, and the perks and weapons taken. The first level
 // that ends (won or lost) ends the record.
-class RunReport final : public engine::EngineSystem {
+class RunReportWriter final : public engine::EngineSystem {
 public:
-    RunReport(std::uint64_t seed, std::string bot, int level);
+    RunReportWriter(std::uint64_t seed, std::string bot, int level);
 
     void OnEndOfFrame(engine::Engine& engine) override;
 

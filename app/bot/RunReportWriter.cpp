@@ -1,4 +1,4 @@
-#include "app/bot/RunReport.h"
+#include "app/bot/RunReportWriter.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -36,14 +36,14 @@ double Rounded(double value) { return std::round(value * 100.0) / 100.0; }
 
 }  // namespace
 
-RunReport::RunReport(std::uint64_t seed, std::string bot, int level) {
+RunReportWriter::RunReportWriter(std::uint64_t seed, std::string bot, int level) {
     report_ = {{"seed", seed},         {"bot", std::move(bot)}, {"level", level},
                {"outcome", "unfinished"}, {"lostBy", nullptr},    {"lostIn", nullptr},
                {"seconds", 0.0},       {"rooms", Json::array()}, {"timeline", Json::array()},
                {"perks", Json::array()}, {"weapons", Json::array()}};
 }
 
-double RunReport::KillsSoFar(const Json& kills) {
+double RunReportWriter::KillsSoFar(const Json& kills) {
     double total = 0.0;
     if (kills.is_object()) {
         for (const auto& [variant, counts] : kills.items()) total += Number(ReportField(counts, "total"));
@@ -51,7 +51,7 @@ double RunReport::KillsSoFar(const Json& kills) {
     return total;
 }
 
-void RunReport::OnEndOfFrame(engine::Engine& engine) {
+void RunReportWriter::OnEndOfFrame(engine::Engine& engine) {
     if (ended_) return;
     const double time = engine.time().time;
     ++frames_;
@@ -68,7 +68,7 @@ void RunReport::OnEndOfFrame(engine::Engine& engine) {
     FollowOutcome(dump);
 }
 
-void RunReport::Sample(double time) {
+void RunReportWriter::Sample(double time) {
     const Json dump = engine::Automation::Dump({"resources", "profile"});
     const Json& resources = dump["resources"];
     report_["timeline"].push_back({{"t", Rounded(time)},
@@ -79,7 +79,7 @@ void RunReport::Sample(double time) {
     nextSample_ = time + kReportSampleSeconds;
 }
 
-void RunReport::FollowRoom(const Json& dump, double time) {
+void RunReportWriter::FollowRoom(const Json& dump, double time) {
     const Json& room = dump["room"];
     const bool inProgress = ReportField(room, "inProgress") == true;
     if (inProgress && room_.is_null()) {
@@ -104,7 +104,7 @@ void RunReport::FollowRoom(const Json& dump, double time) {
     room_ = nullptr;
 }
 
-void RunReport::FollowPerksAndWeapons(const Json& dump) {
+void RunReportWriter::FollowPerksAndWeapons(const Json& dump) {
     if (dump["perks"].is_object()) {
         for (const auto& [name, perk] : dump["perks"].items()) {
             const double uses = Number(ReportField(perk, "uses"));
@@ -121,7 +121,7 @@ void RunReport::FollowPerksAndWeapons(const Json& dump) {
     }
 }
 
-void RunReport::FollowOutcome(const Json& dump) {
+void RunReportWriter::FollowOutcome(const Json& dump) {
     const Json& state = dump["gameState"];
     if (state != "GameComplete" && state != "GameOver") return;
     ended_ = true;
@@ -140,9 +140,9 @@ void RunReport::FollowOutcome(const Json& dump) {
                                          : Json(nullptr);
 }
 
-Json RunReport::Figures() const { return report_; }
+Json RunReportWriter::Figures() const { return report_; }
 
-std::string RunReport::Write(const std::filesystem::path& file) const {
+std::string RunReportWriter::Write(const std::filesystem::path& file) const {
     errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (out) out << report_.dump(2) << "\n" << std::flush;
