@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/FrameRecorder.h"
 #include "app/PlotCurves.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/PlayerView.h"
@@ -76,8 +77,8 @@ int CheckAssets(const std::filesystem::path& root, std::ostream& out, std::ostre
     return kExitContent;
 }
 
-// Headless runs draw nothing; --offscreen and --screenshot draw without a
-// window; everything else opens the game window.
+// Headless runs draw nothing; --offscreen, --screenshot and --record draw
+// without a window; everything else opens the game window.
 std::unique_ptr<engine::Platform> MakePlatform(const Options& options, bool scripted, const Backend& backend,
                                               std::string& error) {
     const auto [width, height] = options.windowSize;
@@ -90,7 +91,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& options, bool scri
         error = "this build draws no picture; run with --headless";
         return nullptr;
     }
-    if (options.offscreen || options.screenshot) {
+    if (options.offscreen || options.screenshot || options.record) {
         auto offscreen = backend.offscreen(width, height, error);
         if (!offscreen) error = "cannot draw the game: " + error;
         return offscreen;
@@ -238,8 +239,21 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
     if (!content.LoadSceneNow(0)) return ContentFailed(err);
 
+    // Outputs that cannot be written stop the run before it starts.
+    std::ofstream recordedScript;
+    if (options.recordScript) {
+        recordedScript.open(*options.recordScript, std::ios::binary | std::ios::trunc);
+        if (!recordedScript) {
+            err << "railguard: cannot write the recorded script '" << options.recordScript->string() << "'\n";
+            return kExitFailure;
+        }
+    }
+    std::optional<FrameRecorder> recorder;
+    if (options.record && !recorder.emplace(*options.record, err).Start(engine)) return kExitFailure;
+
     StopOnSignal stopOnSignal;
     engine.AddSystem(stopOnSignal);
+    if (recorder) engine.AddSystem(*recorder);
     std::optional<ScriptRunner> runner;
     if (script) {
         runner.emplace(*script, out, err);
@@ -252,15 +266,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         engine.AddSystem(*report);
     }
     std::optional<Autoplay> autoplay;
-    std::ofstream recordedScript;
     if (bot) {
-        if (options.recordScript) {
-            recordedScript.open(*options.recordScript, std::ios::binary | std::ios::trunc);
-            if (!recordedScript) {
-                err << "railguard: cannot write the recorded script '" << options.recordScript->string() << "'\n";
-                return kExitFailure;
-            }
-        }
         autoplay.emplace(Bot(*bot), options.levels, options.recordScript ? &recordedScript : nullptr);
         engine.AddSystem(*autoplay);
     }
@@ -281,6 +287,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             code = kExitFailure;
         }
     }
+    if (report) engine.RemoveSystem(*report);
+    if (recorder && !recorder->Finish(engine)) code = kExitFailure;
     engine.RemoveSystem(stopOnSignal);
 
     if (runner && !runner->failed() && !runner->finished()) {
@@ -289,7 +297,6 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
     if (runner && runner->failed()) code = kExitFailure;
     if (report) {
-        engine.RemoveSystem(*report);
         if (std::string problem = report->Write(*options.runReport); !problem.empty()) {
             err << "railguard: " << problem << "\n";
             code = kExitFailure;

@@ -68,6 +68,12 @@ std::vector<std::uint8_t> GlPlatform::Pixels() const {
     return renderer_ ? renderer_->ReadPixels(fbo_, width_, height_) : std::vector<std::uint8_t>();
 }
 
+std::vector<std::uint8_t> GlPlatform::DrawPicture(Engine& engine) {
+    if (!renderer_) return {};
+    Draw(engine);
+    return Pixels();
+}
+
 std::string GlPlatform::SaveScreenshot(Engine&, const std::filesystem::path& file) {
     if (!renderer_) return "nothing has been drawn";
     return WritePng(file, width_, height_, Pixels());

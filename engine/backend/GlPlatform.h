@@ -22,6 +22,7 @@ public:
     ~GlPlatform() override;
 
     std::string SaveScreenshot(Engine& engine, const std::filesystem::path& file) override;
+    std::vector<std::uint8_t> DrawPicture(Engine& engine) override;
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 ScreenSize() const override { return Vec2{float(width_), float(height_)}; }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -27,6 +29,10 @@ public:
     virtual std::string SaveScreenshot(Engine&, const std::filesystem::path&) {
         return "this build draws no picture yet, so there is nothing to capture";
     }
+    // Draws the frame as it stands now, also when this platform draws only on
+    // demand, and returns the picture: RGBA rows from the top, ScreenSize()
+    // pixels. Empty when this platform draws nothing.
+    virtual std::vector<std::uint8_t> DrawPicture(Engine&) { return {}; }
 };
 
 // Runs without a window: every frame covers the same fixed time, so a run with
