@@ -94,9 +94,9 @@ std::vector<std::string> FfmpegPipe::Arguments(const std::filesystem::path& file
     // A name starting with '-' would read as an option.
     std::string output = file.string();
     if (!output.empty() && output.front() == '-') output = "./" + output;
-    std::vector<std::string> args = {"ffmpeg", "-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgba",
-                                     "-s", std::to_string(width) + "x" + std::to_string(height),
-                                     "-r", std::to_string(fps), "-i", "-",
+    std::vector<std::string> args = {"ffmpeg", "-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgba", "-s",
+                                     std::to_string(width) + "x" + std::to_string(height), "-r", std::to_string(fps),
+                                     "-i", "-",
                                      // 4:2:0 colour needs even sides.
                                      "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2"};
     if (h264) {

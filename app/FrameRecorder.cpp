@@ -14,6 +14,8 @@ namespace railguard {
 
 namespace {
 
+std::string RecorderFrames(std::uint64_t count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
+
 std::string RecorderFrameName(std::uint64_t number) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(number));
@@ -113,7 +115,7 @@ void FrameRecorder::Keep(const std::vector<std::uint8_t>& picture) {
     } else {
         const std::filesystem::path frame = FramesFolder(file_) / RecorderFrameName(recorded_ + 1);
         if (problem = engine::WritePng(frame, width_, height_, picture); !problem.empty()) {
-            StopRecording("cannot write " + frame.string() + ": " + problem);
+            StopRecording(problem);
             return;
         }
     }
@@ -121,8 +123,8 @@ void FrameRecorder::Keep(const std::vector<std::uint8_t>& picture) {
 }
 
 void FrameRecorder::StopRecording(const std::string& problem) {
-    err_ << "railguard: recording " << file_.string() << " stopped after " << recorded_ << " frames: " << problem
-         << "\n";
+    err_ << "railguard: recording " << file_.string() << " stopped after " << RecorderFrames(recorded_) << ": "
+         << problem << "\n";
     recording_ = false;
     failed_ = true;
 }
@@ -141,9 +143,10 @@ bool FrameRecorder::Finish(engine::Engine& engine) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", double(recorded_) / kFramesPerSecond);
     if (usedFfmpeg) {
-        err_ << "railguard: recorded " << recorded_ << " frames (" << seconds << " s) to " << file_.string() << "\n";
+        err_ << "railguard: recorded " << RecorderFrames(recorded_) << " (" << seconds << " s) to " << file_.string()
+             << "\n";
     } else {
-        err_ << "railguard: no ffmpeg found; wrote " << recorded_ << " frames as PNG files into "
+        err_ << "railguard: no ffmpeg found; wrote " << RecorderFrames(recorded_) << " as PNG files into "
              << FramesFolder(file_).string() << "\n";
     }
     return true;
