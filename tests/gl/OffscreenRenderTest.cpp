@@ -2,13 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/render/Camera.h"
+#include "engine/backend/GlPlatform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/backend/GlPlatform.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -85,3 +86,35 @@ TEST_F(OffscreenRender, TheDeveloperViewDrawsAColliderThatNothingElseShows) {
 }
 
 }  // namespace
+
+// A platform that draws on demand steps frames without drawing, and draws the
+// frame as it stands when a picture is asked for.
+TEST(OffscreenOnDemand, DrawsOnlyWhenAPictureIsAskedFor) {
+    std::string error;
+    auto platform =
+        engine::OffscreenPlatform::Create(32, 16, 1.0 / 60.0, error, engine::OffscreenPlatform::Drawing::OnScreenshot);
+    if (!platform) GTEST_SKIP() << error;
+    engine::OffscreenPlatform& drawing = *platform;
+    engine::EngineOptions options;
+    options.platform = std::move(platform);
+    engine::Engine engine(std::move(options));
+    auto& camera = engine.scene().CreateObject("Camera").AddComponent<engine::Camera>();
+    camera.skyTop = camera.skyHorizon = {1.0f, 0.0f, 0.0f, 1.0f};
+    engine.Step();
+    EXPECT_EQ(drawing.lastDrawCalls(), 0u) << "a stepped frame is not drawn";
+    const std::vector<std::uint8_t> red = engine.platform().DrawPicture(engine);
+    ASSERT_EQ(red.size(), 32u * 16u * 4u);
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[2], 50);
+    camera.skyTop = camera.skyHorizon = {0.0f, 0.0f, 1.0f, 1.0f};
+    engine.Step();
+    const std::vector<std::uint8_t> blue = engine.platform().DrawPicture(engine);
+    ASSERT_EQ(blue.size(), red.size());
+    EXPECT_LT(blue[0], 50) << "the frame as it is now, not the last one drawn";
+    EXPECT_GT(blue[2], 200);
+}
+
+TEST(OffscreenOnDemand, AHeadlessPlatformHasNoPicture) {
+    engine::Engine engine;
+    EXPECT_TRUE(engine.platform().DrawPicture(engine).empty());
+}
