@@ -136,7 +136,7 @@ bool FrameRecorder::Finish(engine::Engine& engine) {
     std::string problem;
     const bool usedFfmpeg = ffmpeg_.open();
     if (!ffmpeg_.Close(problem)) {
-        err_ << "railguard: recording " << file_.string() << " failed: " << problem << "\n";
+        err_ << "railguard: cannot finish " << file_.string() << ": " << problem << "\n";
         return false;
     }
     if (failed_) return false;

@@ -126,20 +126,32 @@ TEST_F(Record, FfmpegGetsEveryRecordedFrameRawWithTheSizeRateAndFile) {
     }
 }
 
-TEST_F(Record, FfmpegStoppingMidRunIsReportedAndTheRunStillEnds) {
-    FakeFfmpeg(" V....D libx264  libx264", "head -c 100000 >/dev/null\nexit 3");
-    const std::filesystem::path state = dir / "state.json";
-    const Result r =
-        Draw("--record " + (dir / "run.mp4").string() + " --frames 40 --window 90x160 --dump-state " + state.string());
-    EXPECT_EQ(r.code, 1) << r.err;
-    // How many frames got through depends on the pipe's buffer.
-    EXPECT_TRUE(r.err.starts_with("railguard: recording " + (dir / "run.mp4").string() + " stopped after ")) << r.err;
-    EXPECT_NE(r.err.find(": ffmpeg stopped taking frames (Broken pipe); ffmpeg failed: it exited with status 3\n"),
-              std::string::npos)
-        << r.err;
-    EXPECT_EQ(r.err.find("railguard: recorded"), std::string::npos);
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(state), nullptr, false).value("frame", 0), 40)
-        << "the run went on to its end";
+TEST_F(Record, AnFfmpegThatFailsIsReportedAndTheRunStillEnds) {
+    const std::string video = (dir / "run.mp4").string();
+    // How many frames got through before ffmpeg stopped depends on the pipe's buffer.
+    struct Case {
+        std::string body;
+        std::string head, tail;  // of the message
+    };
+    const Case cases[] = {
+        {"head -c 100000 >/dev/null\nexit 3", "railguard: recording " + video + " stopped after ",
+         ": ffmpeg stopped taking frames (Broken pipe); ffmpeg failed: it exited with status 3\n"},
+        {"cat >/dev/null\nexit 4", "railguard: cannot finish " + video + ": ffmpeg failed: it exited with status 4\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        FakeFfmpeg(" V....D libx264  libx264", c.body);
+        const std::filesystem::path state = dir / "state.json";
+        std::filesystem::remove(state);
+        const Result r = Draw("--record " + video + " --frames 40 --window 90x160 --dump-state " + state.string());
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_TRUE(r.err.starts_with(c.head)) << r.err;
+        EXPECT_TRUE(r.err.ends_with(c.tail)) << r.err;
+        EXPECT_EQ(r.err.find("railguard: recorded"), std::string::npos);
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(state), nullptr, false).value("frame", 0), 40)
+            << "the run went on to its end";
+    }
 }
 
 TEST_F(Record, AnOutputPlaceThatCannotBeWrittenStopsBeforeTheRun) {
