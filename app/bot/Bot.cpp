@@ -1,5 +1,6 @@
 #include "app/bot/Bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -17,6 +18,7 @@ constexpr float kBotHazardLookAhead = 1.5f;  // how far ahead a step is checked 
 constexpr float kBotStuckDistance = 0.3f;
 constexpr double kBotDetourSeconds = 0.5;
 constexpr double kBotSameTapSeconds = 1.0;
+constexpr float kBotEverywhere = 1e9f;  // a reach that never rounds the train
 
 const Json& BotField(const Json& object, const char* key) {
     static const Json none;
@@ -68,6 +70,20 @@ int ZombiesLeft(const Json& view) {
         if (count.is_string()) left += std::atoi(count.get<std::string>().c_str());
     }
     return left;
+}
+
+// Whether segment p-q crosses segment a-b.
+bool SegmentsCross(Vec2 p, Vec2 q, Vec2 a, Vec2 b) {
+    const auto side = [](Vec2 o, Vec2 u, Vec2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+    const float d1 = side(a, b, p), d2 = side(a, b, q), d3 = side(p, q, a), d4 = side(p, q, b);
+    return ((d1 > 0.0f) != (d2 > 0.0f)) && ((d3 > 0.0f) != (d4 > 0.0f));
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float length = glm::dot(ab, ab);
+    const float t = length > kBotTiny ? std::clamp(glm::dot(p - a, ab) / length, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, a + ab * t);
 }
 
 }  // namespace
@@ -167,7 +183,8 @@ Vec2 Bot::Steer(const Json& view, double seconds) {
         home_ = at;
         detourUntil_ = -1.0;
     }
-    Vec2 way = AroundHazards(view, at, Wanted(view, at));
+    Vec2 way = AroundHazards(view, at, Wanted(view, at, seconds));
+    if (const Vec2 dodge = Dodge(view, at); glm::length(dodge) > kBotTiny) way = dodge;
     way = Unstuck(at, way, seconds);
     if (glm::length(way) < kBotTiny) return Vec2(0.0f);
 
@@ -187,7 +204,7 @@ Vec2 Bot::Steer(const Json& view, double seconds) {
     return {std::round(std::cos(a) * 1e4f) / 1e4f, std::round(std::sin(a) * 1e4f) / 1e4f};
 }
 
-Vec2 Bot::Wanted(const Json& view, Vec2 at) {
+Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
     // Chests and weapons are walked into.
     float nearest = std::numeric_limits<float>::infinity();
     Vec2 goal(0.0f);
@@ -200,7 +217,7 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at) {
             goal = where;
         }
     }
-    if (std::isfinite(nearest)) return Unit(goal - at);
+    if (std::isfinite(nearest)) return Toward(view, at, goal);
 
     const Json& zombies = BotField(view, "zombies");
     const Json& rangeJson = BotField(BotField(view, "player"), "range");
@@ -212,33 +229,82 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at) {
     float best = std::numeric_limits<float>::infinity();
     // Hurt, it keeps further from them.
     const float backOff = settings_.backOffWithin * (PlayerHealthShare(view) < settings_.hurtBelow ? 2.0f : 1.0f);
+    float standAt = settings_.standAtRangeShare * range;
     for (const Json& zombie : zombies) {
         Vec2 where;
         if (!Ground(BotField(zombie, "position"), where)) continue;
         const float d = glm::distance(at, where);
-        if (d < backOff) away += Unit(at - where) * (backOff - d);
+        // A boss hits hardest up close: kept at the edge of the gun's reach.
+        const bool boss = BotField(zombie, "rank") == "Boss";
+        const float keepOff = boss ? std::max(backOff, settings_.bossBackOffWithin) : backOff;
+        if (d < keepOff) away += Unit(at - where) * (keepOff - d);
         const bool atTrain = trainShown && std::abs(where.x - train.x) < settings_.trainSideWithin;
+        // What counts is the walk there, round the train when it stands between.
         const float score = atTrain ? d * settings_.trainSideWeight : d;
         if (score < best) {
             best = score;
             nearest = d;
             target = where;
+            standAt = (boss ? settings_.bossStandAtRangeShare : settings_.standAtRangeShare) * range;
         }
     }
-    if (glm::length(away) > kBotTiny) return Unit(away);
-    if (std::isfinite(best)) {
-        return nearest > settings_.standAtRangeShare * range ? Unit(target - at) : Vec2(0.0f);
-    }
-    // Nothing in sight: wait by the train, or go looking while the room display still counts zombies.
+    // Away from them, and a little towards open ground by the post, out of corners.
     Vec2 post = home_;
     if (trainShown) post = home_ + (train - home_) * settings_.waitTowardTrain;
+    if (glm::length(away) > kBotTiny) return Unit(Unit(away) + Unit(post - at) * settings_.backOffTowardPost);
+    if (std::isfinite(best)) {
+        // Round the train only after a while with nothing in reach from this side.
+        if (nearest <= range) inReachAt_ = seconds;
+        const bool roundTrain = seconds - inReachAt_ > settings_.roundTrainAfter;
+        return nearest > standAt ? Toward(view, at, target, roundTrain ? standAt : kBotEverywhere) : Vec2(0.0f);
+    }
+    // Nothing in sight: wait by the train, or go looking while the room display still counts zombies.
     if (ZombiesLeft(view) > 0) {
         const Vec2 along = Vec2(0.0f, (patrolLeg_ % 2 == 0) ? settings_.searchReach : -settings_.searchReach);
         const Vec2 end = post + along;
         if (glm::distance(at, end) < settings_.homeWithin) ++patrolLeg_;
-        return Unit(end - at);
+        return Toward(view, at, end);
     }
-    return glm::distance(at, post) > settings_.homeWithin ? Unit(post - at) : Vec2(0.0f);
+    return glm::distance(at, post) > settings_.homeWithin ? Toward(view, at, post) : Vec2(0.0f);
+}
+
+Vec2 Bot::Waypoint(const Json& view, Vec2 at, Vec2 goal, float reach) const {
+    const Json& ends = BotField(BotField(view, "train"), "ends");
+    if (!ends.is_array() || ends.size() != 2) return goal;
+    const Vec2 a(ends[0][0].get<float>(), ends[0][1].get<float>()), b(ends[1][0].get<float>(), ends[1][1].get<float>());
+    if (!SegmentsCross(at, goal, a, b)) return goal;
+    // Near enough the train to be shot from this side of it: straight on.
+    if (DistanceToSegment(goal, a, b) + settings_.trainClearance < reach) return goal;
+    // The train stands between: round its nearer end, a little past it.
+    const Vec2 along = Unit(b - a);
+    const Vec2 aroundA = a - along * settings_.trainClearance, aroundB = b + along * settings_.trainClearance;
+    const float viaA = glm::distance(at, aroundA) + glm::distance(aroundA, goal);
+    const float viaB = glm::distance(at, aroundB) + glm::distance(aroundB, goal);
+    return viaA < viaB ? aroundA : aroundB;
+}
+
+Vec2 Bot::Toward(const Json& view, Vec2 at, Vec2 goal, float reach) const {
+    return Unit(Waypoint(view, at, goal, reach) - at);
+}
+
+
+
+Vec2 Bot::Dodge(const Json& view, Vec2 at) const {
+    Vec2 dodge(0.0f);
+    for (const Json& shot : BotField(view, "shots")) {
+        Vec2 from, heading;
+        if (!Ground(BotField(shot, "position"), from) || !Ground(BotField(shot, "heading"), heading)) continue;
+        heading = Unit(heading);
+        const Vec2 to = at - from;
+        const float ahead = glm::dot(to, heading);
+        if (ahead <= 0.0f || ahead > settings_.dodgeWithin) continue;
+        // Off its line, to the side the player already stands on.
+        const Vec2 side = to - heading * ahead;
+        if (glm::length(side) > settings_.dodgeWidth) continue;
+        const Vec2 out = glm::length(side) > kBotTiny ? Unit(side) : Vec2(-heading.y, heading.x);
+        dodge += out;
+    }
+    return Unit(dodge);
 }
 
 Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) const {
@@ -278,7 +344,8 @@ Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) const {
     for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f}) {
         if (clear(Rotated(way, turn))) return Rotated(way, turn);
     }
-    return Vec2(0.0f);
+    // Hemmed in: better through than stuck.
+    return way;
 }
 
 Vec2 Bot::Unstuck(Vec2 at, Vec2 way, double seconds) {

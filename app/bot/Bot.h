@@ -33,7 +33,13 @@ private:
     std::string ChooseCard(const engine::Json& cards) const;
     engine::Vec2 Steer(const engine::Json& view, double seconds);
     // Where it wants to walk on the ground (x, z), before hazards; zero to stand.
-    engine::Vec2 Wanted(const engine::Json& view, engine::Vec2 at);
+    engine::Vec2 Wanted(const engine::Json& view, engine::Vec2 at, double seconds);
+    // The way to `goal`, round the train's nearer end when the train stands
+    // between and the goal is not within `reach` of this side of it.
+    engine::Vec2 Toward(const engine::Json& view, engine::Vec2 at, engine::Vec2 goal, float reach = 0.0f) const;
+    engine::Vec2 Waypoint(const engine::Json& view, engine::Vec2 at, engine::Vec2 goal, float reach) const;
+    // Sideways off the line of an enemy shot coming its way; zero when none comes.
+    engine::Vec2 Dodge(const engine::Json& view, engine::Vec2 at) const;
     engine::Vec2 AroundHazards(const engine::Json& view, engine::Vec2 at, engine::Vec2 way) const;
     engine::Vec2 Unstuck(engine::Vec2 at, engine::Vec2 way, double seconds);
 
@@ -45,7 +51,8 @@ private:
     double detourUntil_ = -1.0;        // going round something until then
     engine::Vec2 detour_{0.0f};
     int detours_ = 0;
-    int patrolLeg_ = 0;               // searching for zombies out of sight: which end it walks to
+    int patrolLeg_ = 0;
+    double inReachAt_ = 0.0;          // when a zombie was last within the gun's range               // searching for zombies out of sight: which end it walks to
     std::string lastTap_;         // a player waits a moment before pressing the same button again
     double lastTapAt_ = -1.0;
 };

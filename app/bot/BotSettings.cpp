@@ -72,11 +72,16 @@ std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& conten
     if (!Read(json, "moves", s.moves, why) || !Read(json, "decideEveryFrames", s.decideEveryFrames, why) ||
         !Read(json, "standAtRangeShare", s.standAtRangeShare, why) ||
         !Read(json, "backOffWithin", s.backOffWithin, why) || !Read(json, "hurtBelow", s.hurtBelow, why) ||
-        !Read(json, "trainSideWithin", s.trainSideWithin, why) || !Read(json, "trainSideWeight", s.trainSideWeight, why) || !Read(json, "homeWithin", s.homeWithin, why) ||
+        !Read(json, "bossStandAtRangeShare", s.bossStandAtRangeShare, why) ||
+        !Read(json, "bossBackOffWithin", s.bossBackOffWithin, why) ||
+        !Read(json, "backOffTowardPost", s.backOffTowardPost, why) ||
+        !Read(json, "trainSideWithin", s.trainSideWithin, why) || !Read(json, "trainSideWeight", s.trainSideWeight, why) ||
+        !Read(json, "trainClearance", s.trainClearance, why) || !Read(json, "roundTrainAfter", s.roundTrainAfter, why) || !Read(json, "homeWithin", s.homeWithin, why) ||
         !Read(json, "waitTowardTrain", s.waitTowardTrain, why) || !Read(json, "searchReach", s.searchReach, why) ||
         !Read(json, "hazardRadius", s.hazardRadius, why) ||
         !Read(json, "triggeredHazardRadius", s.triggeredHazardRadius, why) ||
-        !Read(json, "stuckSeconds", s.stuckSeconds, why) ||
+        !Read(json, "stuckSeconds", s.stuckSeconds, why) || !Read(json, "dodgeWithin", s.dodgeWithin, why) ||
+        !Read(json, "dodgeWidth", s.dodgeWidth, why) ||
         !Read(json, "repairBelowTrainHealth", s.repairBelowTrainHealth, why) ||
         !Read(json, "roomScores", s.roomScores, why) || !Read(json, "leavesRepairAbove", s.leavesRepairAbove, why) || !Read(json, "takesWeapons", s.takesWeapons, why) ||
         !Read(json, "perkPriority", s.perkPriority, why)) {

@@ -16,14 +16,21 @@ struct BotSettings {
     int decideEveryFrames = 6;         // how often it looks at the screen and acts
     float standAtRangeShare = 0.7f;    // stands this share of its gun's range from its target
     float backOffWithin = 3.0f;        // steps back from zombies nearer than this
+    float bossStandAtRangeShare = 0.95f;  // a boss is fought from further off
+    float bossBackOffWithin = 9.0f;
     float hurtBelow = 0.4f;            // with less health than this share, twice as far
+    float backOffTowardPost = 0.5f;    // backing off also leans this much towards its post, out of corners
     float trainSideWithin = 4.0f;      // a zombie this near the train's line is at the train
     float trainSideWeight = 0.6f;      // its distance counts this much when choosing a target
+    float trainClearance = 3.0f;       // rounds the train's ends this far past them
+    float roundTrainAfter = 4.0f;      // ... once nothing was in reach from its side this long
     float homeWithin = 1.5f;           // with nothing to shoot, goes back near where the room began
     float waitTowardTrain = 0.5f;      // ... this share of the way from there to the train
     float searchReach = 16.0f;         // zombies counted but out of sight: walks this far each way along the train
     std::map<std::string, float> hazardRadius;  // by hazard kind: Acid, Mine, Barrel, Bomb
     float triggeredHazardRadius = 5.0f;         // a prop counting down to its blast
+    float dodgeWithin = 0.0f;          // steps off the line of enemy shots this near (0: never dodges)
+    float dodgeWidth = 1.5f;           // ... passing this close
     float stuckSeconds = 0.6f;         // pushing without moving this long: tries another way
     float repairBelowTrainHealth = 0.6f;  // takes a repair path when the train's health share is below
     std::map<std::string, float> roomScores;  // path choice: the sum of its rooms' scores, the first best wins

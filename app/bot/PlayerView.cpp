@@ -1,8 +1,11 @@
 #include "app/bot/PlayerView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/UiLayoutReport.h"
 #include "engine/ui/UiEvents.h"
@@ -10,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/actors/Projectile.h"
 #include "game/actors/TrainStates.h"
 #include "game/actors/WeaponSelectionObject.h"
 #include "game/level/LevelManager.h"
@@ -100,12 +104,40 @@ Json Player(const Json& dump) {
     return player;
 }
 
+// The two ends of the train on the ground, [[x, z], [x, z]], from its cars'
+// solid boxes: what a player sees as the wall to walk round.
+Json TrainEnds(const TrainStates& train) {
+    std::vector<engine::Vec3> ends;
+    for (const engine::BoxCollider* box : train.gameObject().GetComponentsInChildren<engine::BoxCollider>()) {
+        if (box->isTrigger) continue;
+        // Each box's two ends along its longest side.
+        engine::Vec3 half(0.0f);
+        if (box->size.z >= box->size.x) {
+            half.z = box->size.z * 0.5f;
+        } else {
+            half.x = box->size.x * 0.5f;
+        }
+        ends.push_back(box->transform().TransformPoint(box->center - half));
+        ends.push_back(box->transform().TransformPoint(box->center + half));
+    }
+    if (ends.size() < 2) return nullptr;
+    std::size_t a = 0, b = 1;
+    float far = -1.0f;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        for (std::size_t j = i + 1; j < ends.size(); ++j) {
+            if (const float d = glm::distance(ends[i], ends[j]); d > far) far = d, a = i, b = j;
+        }
+    }
+    return {{ends[a].x, ends[a].z}, {ends[b].x, ends[b].z}};
+}
+
 Json Train(const Json& dump) {
     Json train = Bars(dump["train"]);
     if (train.is_null()) return nullptr;
     if (const TrainStates* states = TrainStates::Existing()) {
         const engine::Vec3 at = states->transform().position();
         train["position"] = {at.x, at.y, at.z};
+        train["ends"] = TrainEnds(*states);
     }
     return train;
 }
@@ -148,6 +180,23 @@ Json Hazards(const Json& dump, const ScreenProjection& projection) {
 }
 
 Json Position(engine::Vec3 at) { return {at.x, at.y, at.z}; }
+
+// Enemy shots in flight and where they head, as a player sees them come.
+Json Shots(const ScreenProjection& projection) {
+    Json shots = Json::array();
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (!engine) return shots;
+    for (const Projectile* shot : engine->scene().FindAll<Projectile>()) {
+        if (shot->released() || shot->gameObject().destroyPending() || !shot->isActiveAndEnabled()) continue;
+        if (shot->isPlayerProjectile || shot->isTrapProjectile) continue;
+        const engine::Vec3 at = shot->transform().position();
+        Json screen = projection.Screen(Position(at));
+        if (!ScreenProjection::OnScreen(screen)) continue;
+        const engine::Vec3 heading = shot->transform().forward();
+        shots.push_back({{"position", Position(at)}, {"heading", Position(heading)}, {"screen", std::move(screen)}});
+    }
+    return shots;
+}
 
 // The lucky room's closed chest and the armory's weapons, to walk into.
 Json Pickups(const ScreenProjection& projection) {
@@ -251,6 +300,7 @@ Json PlayerViewSection() {
     view["zombies"] = Zombies(dump, projection);
     view["hazards"] = Hazards(dump, projection);
     view["pickups"] = Pickups(projection);
+    view["shots"] = Shots(projection);
     return view;
 }
 

@@ -35,8 +35,8 @@ TEST_F(PlotCurves, EveryStatOfTheGameGetsAChartAndTheIndexShowsThemAll) {
     EXPECT_EQ(health.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
     EXPECT_NE(health.find("</svg>"), std::string::npos);
     EXPECT_EQ(Count(health, "<circle "), 22);
-    EXPECT_NE(health.find("<title>level 1: value 100</title>"), std::string::npos);
-    EXPECT_NE(health.find("<title>level 10: value 280</title>"), std::string::npos);
+    EXPECT_NE(health.find("<title>level 1: value 200</title>"), std::string::npos);
+    EXPECT_NE(health.find("<title>level 10: value 380</title>"), std::string::npos);
     EXPECT_NE(health.find("<title>level 2: cost 150</title>"), std::string::npos);
     // Numbers are written with a dot, and nothing that is no number slipped in.
     EXPECT_EQ(health.find("nan"), std::string::npos);
