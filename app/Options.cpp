@@ -171,6 +171,12 @@ const std::vector<ValueOption>& valueOptions() {
              o.balanceDir = std::filesystem::path(std::string(v));
              return {};
          }},
+        {"--demo",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--demo expects a folder, got an empty value";
+             o.demo = std::filesystem::path(std::string(v));
+             return {};
+         }},
         {"--record",
          [](std::string_view v, Options& o) -> std::string {
              if (v.size() <= 4 || !v.ends_with(".mp4")) return "--record expects a .mp4 file, got " + Quote(v);
@@ -257,6 +263,10 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     if (o.levels && !o.autoplay) result.error = "--levels counts the bot's levels, so it needs --autoplay";
     if (o.jobs && !o.balance) result.error = "--jobs sets the worker processes of --balance";
     if (o.balanceDir && !o.balance) result.error = "--balance-dir is where --balance writes its report";
+    if (o.demo && (o.headless || o.script || o.autoplay || o.balance || o.record || o.recordScript || o.runReport ||
+                   o.dataDir || o.level || o.levels || o.screenshot)) {
+        result.error = "--demo plays a run of its own; it takes only --window, --seed and --assets";
+    }
     if (o.record && o.headless) result.error = "--record draws the game, so it cannot be used with --headless";
     if (o.balance && (o.script || o.record || o.offscreen || o.screenshot || o.recordScript || o.runReport)) {
         result.error = "--balance runs headless bots only; leave out --script, --record, --offscreen, --screenshot, "
@@ -301,6 +311,8 @@ std::string UsageText() {
            "  --jobs J           worker processes for --balance (default: the machine's cores)\n"
            "  --balance-dir DIR  where --balance writes balance.html and balance.json (default: .)\n"
            "  --record F.mp4     record the drawn run at 30 frames a second (PNG frames without ffmpeg)\n"
+           "  --demo DIR         the good bot plays Level1 without a window, telling each room as it ends;\n"
+           "                     pictures of the run go to DIR/railguard-demo.png (what ./play does without a display)\n"
            "\n"
            "Exit codes: 0 done, 1 could not run or a script check failed, 2 bad command line or script line,\n"
            "3 broken content.\n";

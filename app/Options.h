@@ -42,6 +42,7 @@ struct Options {
     std::optional<std::uint64_t> jobs;                // worker processes of --balance
     std::optional<std::filesystem::path> balanceDir;  // where --balance writes balance.html and .json
     std::optional<std::filesystem::path> record;      // a video (.mp4) or PNG frames of the run
+    std::optional<std::filesystem::path> demo;        // the good bot plays Level1 offscreen; pictures go here
 };
 
 struct ParsedOptions {

@@ -7,10 +7,13 @@
 #include <ostream>
 #include <system_error>
 #include <vector>
+#include <unistd.h>
 
 #include "app/FrameRecorder.h"
 #include "app/PlotCurves.h"
 #include "app/bot/Autoplay.h"
+#include "app/bot/DemoFolder.h"
+#include "app/bot/DemoReporter.h"
 #include "app/bot/PlayerView.h"
 #include "app/bot/RunReportWriter.h"
 #include "app/Script.h"
@@ -105,6 +108,16 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& options, bool scri
     return window;
 }
 
+// Says how a recorded script was made and how it replays.
+std::string RecordedScriptHeader(const Options& options) {
+    const std::string seed = std::to_string(options.seed.value_or(1));
+    const std::string level = options.level ? " --level " + std::to_string(*options.level) : std::string();
+    return "Recorded by railguard --autoplay --bot " + options.bot + " --seed " + seed + level +
+           ": the bot's taps and joystick, each on the frame it made them,\n"
+           "and the room display's wave and counters as they changed. Replays with\n"
+           "railguard --headless --seed " + seed + level + " --script FILE on a fresh data folder.";
+}
+
 }  // namespace
 
 std::filesystem::path FindContentRoot(const Options& options) {
@@ -141,7 +154,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         err << "railguard: " << parsed.error << " (see railguard --help)\n";
         return kExitUsage;
     }
-    const Options& options = parsed.options;
+    Options options = parsed.options;
     if (options.help) {
         out << UsageText();
         return kExitOk;
@@ -151,6 +164,17 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         return kExitOk;
     }
 
+    // The demo is the good bot's Level1, drawn offscreen, on a data folder of its own.
+    std::optional<DemoFolder> demo;
+    if (options.demo) {
+        std::string problem;
+        demo = DemoFolder::Make(*options.demo, problem);
+        if (!demo) {
+            err << "railguard: " << problem << "\n";
+            return kExitFailure;
+        }
+        demo->Apply(options, parsed.options.windowSize == Options{}.windowSize);
+    }
     const std::filesystem::path dataDir = ResolveDataDir(options);
     if (dataDir.empty()) {
         err << "railguard: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir\n";
@@ -265,9 +289,15 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
                        engine.Get<engine::SettingsStore>().GetInt(StoredKeys::CurrentGameLevel, 1));
         engine.AddSystem(*report);
     }
+    std::optional<DemoReporter> demoReporter;
+    if (demo && report) {
+        demoReporter.emplace(*report, err, isatty(STDERR_FILENO) != 0, options.windowSize.first, options.windowSize.second);
+        engine.AddSystem(*demoReporter);
+    }
     std::optional<Autoplay> autoplay;
     if (bot) {
-        autoplay.emplace(Bot(*bot), options.levels, options.recordScript ? &recordedScript : nullptr);
+        autoplay.emplace(Bot(*bot), options.levels, options.recordScript ? &recordedScript : nullptr,
+                         RecordedScriptHeader(options));
         engine.AddSystem(*autoplay);
     }
     if (options.frames) {
@@ -296,6 +326,13 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         code = kExitFailure;
     }
     if (runner && runner->failed()) code = kExitFailure;
+    if (demoReporter) {
+        engine.RemoveSystem(*demoReporter);
+        const std::filesystem::path sheet = demo->SheetFile();
+        std::string problem = demoReporter->sheet().Write(sheet);
+        if (!problem.empty()) err << "railguard: cannot write the pictures to " << sheet.string() << ": " << problem << "\n";
+        demoReporter->Finish(problem.empty() ? sheet.string() : std::string());
+    }
     if (report) {
         if (std::string problem = report->Write(*options.runReport); !problem.empty()) {
             err << "railguard: " << problem << "\n";

@@ -9,13 +9,11 @@
 
 namespace railguard {
 
-Autoplay::Autoplay(Bot bot, std::optional<std::uint64_t> levels, std::ostream* script)
+Autoplay::Autoplay(Bot bot, std::optional<std::uint64_t> levels, std::ostream* script, const std::string& header)
     : bot_(std::move(bot)), levels_(levels) {
     if (script) {
         recorder_.emplace(*script);
-        recorder_->Header("Recorded by railguard --autoplay --bot " + bot_.settings().name +
-                          ": the bot's taps and joystick, each on the frame it made them,\n"
-                          "and the room display's wave and counters as they changed.");
+        recorder_->Header(header);
     }
     if (engine::Engine* engine = engine::Engine::CurrentOrNull(); engine && engine->Find<engine::Content>()) {
         scenesSeen_ = engine->Find<engine::Content>()->scenesLoaded();

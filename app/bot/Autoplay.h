@@ -19,8 +19,9 @@ namespace railguard {
 class Autoplay final : public engine::EngineSystem {
 public:
     // `levels`: the run ends once the bot left that many result screens
-    // (won or lost); `script`: where its inputs are recorded, or null.
-    Autoplay(Bot bot, std::optional<std::uint64_t> levels, std::ostream* script);
+    // (won or lost); `script`: where its inputs are recorded, or null, headed
+    // by the comment `header`.
+    Autoplay(Bot bot, std::optional<std::uint64_t> levels, std::ostream* script, const std::string& header = {});
 
     void OnEndOfFrame(engine::Engine& engine) override;
 

@@ -91,7 +91,11 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 BotAction Bot::Decide(const Json& view, double seconds) {
     BotAction action;
     if (!view.is_object()) return action;
-    action.tap = ChooseTap(view);
+    if (const Json& state = BotField(view, "state"); state.is_string() && state.get<std::string>() != state_) {
+        state_ = state.get<std::string>();
+        stateSince_ = seconds;
+    }
+    action.tap = ChooseTap(view, seconds - stateSince_);
     if (!action.tap.empty() && action.tap == lastTap_ && seconds - lastTapAt_ < kBotSameTapSeconds) action.tap.clear();
     if (!action.tap.empty()) {
         lastTap_ = action.tap;
@@ -101,7 +105,7 @@ BotAction Bot::Decide(const Json& view, double seconds) {
     return action;
 }
 
-std::string Bot::ChooseTap(const Json& view) const {
+std::string Bot::ChooseTap(const Json& view, double onScreen) const {
     const Json& cards = BotField(view, "perkCards");
     if (cards.is_array() && !cards.empty()) {
         return BotField(view, "transition") == "Idle" ? ChooseCard(cards) : std::string();
@@ -118,8 +122,10 @@ std::string Bot::ChooseTap(const Json& view) const {
     const Json& state = BotField(view, "state");
     if (state == "Idle") return shown("Idle Screen/Play");
     if (state == "PathSelection") return ChoosePath(view);
-    if (state == "GameOver") return shown("/Retry");
-    if (state == "GameComplete") return shown("/Next");
+    // A result screen is read a moment before it is left.
+    const bool read = onScreen >= settings_.readsResultsFor;
+    if (state == "GameOver") return read ? shown("/Retry") : std::string();
+    if (state == "GameComplete") return read ? shown("/Next") : std::string();
     if (state == "Playing") {
         if (std::string repair = shown("/Repair"); !repair.empty()) {
             return TrainHealthShare(view) > settings_.leavesRepairAbove ? repair : std::string();

@@ -28,7 +28,8 @@ public:
     BotAction Decide(const engine::Json& view, double seconds);
 
 private:
-    std::string ChooseTap(const engine::Json& view) const;
+    // `onScreen`: seconds since the game state last changed.
+    std::string ChooseTap(const engine::Json& view, double onScreen) const;
     std::string ChoosePath(const engine::Json& view) const;
     std::string ChooseCard(const engine::Json& cards) const;
     engine::Vec2 Steer(const engine::Json& view, double seconds);
@@ -53,6 +54,8 @@ private:
     int detours_ = 0;
     int patrolLeg_ = 0;
     double inReachAt_ = 0.0;          // when a zombie was last within the gun's range               // searching for zombies out of sight: which end it walks to
+    std::string state_;           // the game state last seen, and since when
+    double stateSince_ = 0.0;
     std::string lastTap_;         // a player waits a moment before pressing the same button again
     double lastTapAt_ = -1.0;
 };

@@ -84,6 +84,7 @@ std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& conten
         !Read(json, "dodgeWidth", s.dodgeWidth, why) ||
         !Read(json, "repairBelowTrainHealth", s.repairBelowTrainHealth, why) ||
         !Read(json, "roomScores", s.roomScores, why) || !Read(json, "leavesRepairAbove", s.leavesRepairAbove, why) || !Read(json, "takesWeapons", s.takesWeapons, why) ||
+        !Read(json, "readsResultsFor", s.readsResultsFor, why) ||
         !Read(json, "perkPriority", s.perkPriority, why)) {
         return fail(why);
     }

@@ -36,6 +36,7 @@ struct BotSettings {
     std::map<std::string, float> roomScores;  // path choice: the sum of its rooms' scores, the first best wins
     float leavesRepairAbove = 0.98f;   // presses a repair room's button once the train's health share is above
     bool takesWeapons = true;          // presses the armory's weapon button
+    float readsResultsFor = 2.0f;      // seconds on a win or fail screen before pressing on
     std::vector<std::string> perkPriority;    // the first of these on offer; else the first card
 
     // The bots the content folder offers, by name.

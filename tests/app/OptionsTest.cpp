@@ -74,6 +74,8 @@ TEST(Options, BadCommandLinesNameWhatIsWrong) {
         {{"--balance", "4", "--script", "x.jsonl"},
          "--balance runs headless bots only; leave out --script, --record, --offscreen, --screenshot, "
          "--record-script and --run-report"},
+        {{"--demo", "out", "--headless"}, "--demo plays a run of its own; it takes only --window, --seed and --assets"},
+        {{"--demo", "out", "--data-dir", "d"}, "--demo plays a run of its own; it takes only --window, --seed and --assets"},
         {{"--record", "run.mp4", "--headless"}, "--record draws the game, so it cannot be used with --headless"},
         {{"--record", "run.avi"}, "--record expects a .mp4 file, got 'run.avi'"},
     };

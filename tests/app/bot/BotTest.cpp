@@ -68,8 +68,19 @@ TEST(Bot, PressesThePrimaryButtonOfEachScreen) {
         Json view = Fight({0, 0}, Json::array());
         view["state"] = c.state;
         view["buttons"] = c.buttons;
-        EXPECT_EQ(bot.Decide(view, 0.0).tap, c.expected) << c.state;
+        bot.Decide(view, 0.0);
+        EXPECT_EQ(bot.Decide(view, 3.0).tap, c.expected) << c.state;
     }
+}
+
+TEST(Bot, ReadsAResultScreenAMomentBeforeLeavingIt) {
+    Bot bot(Good());
+    Json view = Fight({0, 0}, Json::array());
+    view["state"] = "GameComplete";
+    view["buttons"] = {Button("Screens Canvas/Game Complete Screen/Card/Next")};
+    EXPECT_EQ(bot.Decide(view, 10.0).tap, "");
+    EXPECT_EQ(bot.Decide(view, 11.0).tap, "");
+    EXPECT_EQ(bot.Decide(view, 12.1).tap, "Screens Canvas/Game Complete Screen/Card/Next");
 }
 
 TEST(Bot, WaitsBeforePressingTheSameButtonAgain) {
@@ -203,6 +214,52 @@ TEST(Bot, TheCarelessOneNeverMoves) {
     Bot bot(careless);
     EXPECT_EQ(bot.Decide(Fight({0, 0}, {Zombie(0, 20)}), 0.0).stick, engine::Vec2(0.0f));
     EXPECT_EQ(bot.Decide(Fight({0, 0}, {Zombie(1, 0)}), 0.5).stick, engine::Vec2(0.0f));
+}
+
+}  // namespace
+
+namespace {
+
+// The train from z = -16 to 6 at x = -9, as in the arena.
+Json WithTrainEnds(Json view) {
+    view["train"]["ends"] = {{-9.0, -16.0}, {-9.0, 6.0}};
+    return view;
+}
+
+TEST(Bot, RoundsTheTrainForZombiesOutOfReachFromItsSide) {
+    Bot bot(Good());
+    // Far beyond the train, out of the gun's reach across it.
+    const Json view = WithTrainEnds(Fight({-7, 0}, {Zombie(-30, 0)}));
+    // At first it presses against the train, the straight way...
+    EXPECT_NEAR(std::abs(Degrees(bot.Decide(view, 0.0).stick)), 180.0f, 1.0f);
+    // ...and after a while with nothing in reach it heads for the train's nearer end (z = 6, up the stick).
+    // (It has slid along the train meanwhile, so it is not stuck.)
+    const engine::Vec2 later = bot.Decide(WithTrainEnds(Fight({-7, 0.5f}, {Zombie(-30, 0)})), 10.0).stick;
+    EXPECT_GT(later.y, 0.3f) << later.x << ", " << later.y;
+    // A zombie just across the train is shot over it: no detour.
+    Bot near(Good());
+    const Json across = WithTrainEnds(Fight({-7, 0}, {Zombie(-16, 0)}));
+    near.Decide(across, 0.0);
+    const Json slid = WithTrainEnds(Fight({-7, 0.5f}, {Zombie(-16, 0)}));
+    EXPECT_GT(std::abs(Degrees(near.Decide(slid, 10.0).stick)), 170.0f);
+}
+
+TEST(Bot, StepsOffTheLineOfAShotComingItsWay) {
+    BotSettings dodging = Good();
+    dodging.dodgeWithin = 14.0f;
+    dodging.waitTowardTrain = 0.0f;  // with nothing to do it stands where it is
+    // A shot 6 ahead along +x coming at the player, a little above its line: the player steps down (-z).
+    Json view = Fight({0, 0}, Json::array());
+    view["room"]["normal"] = "0";
+    view["shots"] = {{{"position", {-6.0, 1.0, 0.5}}, {"heading", {1.0, 0.0, 0.0}}}};
+    const engine::Vec2 step = Bot(dodging).Decide(view, 0.0).stick;
+    EXPECT_LT(step.y, -0.9f);
+    // Going away, or wide of the player, it is no threat.
+    view["shots"][0]["heading"] = {-1.0, 0.0, 0.0};
+    EXPECT_EQ(Bot(dodging).Decide(view, 0.0).stick, engine::Vec2(0.0f));
+    view["shots"][0]["heading"] = {1.0, 0.0, 0.0};
+    view["shots"][0]["position"] = {-6.0, 1.0, 4.0};
+    EXPECT_EQ(Bot(dodging).Decide(view, 0.0).stick, engine::Vec2(0.0f));
 }
 
 }  // namespace
