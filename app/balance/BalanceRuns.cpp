@@ -18,7 +18,7 @@ namespace railguard {
 namespace {
 
 // A run lasts at most two hours of game time at 60 frames a second.
-constexpr std::uint64_t kWorkerFrameCap = 432000;
+constexpr std::uint64_t kWorkerFrameCap = 144000;  // 40 minutes of game time: a bot stuck that long has lost its way
 
 struct RunningWorker {
     pid_t pid = 0;

@@ -253,7 +253,7 @@ TEST(BalanceWorker, TheGameIsStartedAsAHeadlessBotRunOfOneLevel) {
     const std::vector<std::string> rest(argv.begin() + 1, argv.end());
     EXPECT_EQ(rest, (std::vector<std::string>{"--headless", "--autoplay", "--bot", "careless", "--level", "3",
                                               "--levels", "1", "--seed", "42", "--data-dir", "/t/data-42",
-                                              "--run-report", "/t/run-42.json", "--frames", "432000"}));
+                                              "--run-report", "/t/run-42.json", "--frames", "144000"}));
     options.assets = "/content";
     const std::vector<std::string> withAssets = railguard::GameWorker(options)(job);
     EXPECT_EQ(std::vector<std::string>(withAssets.end() - 2, withAssets.end()),
