@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/XmlText.h"
+
 namespace railguard {
 
 namespace {
@@ -62,21 +64,6 @@ std::string SvgShortLabel(std::string_view label, std::size_t most) {
 std::string SvgEmpty(std::string_view title) { return SvgOpen(40, title) + SvgText(8, 24, "no data") + "</svg>"; }
 
 }  // namespace
-
-std::string EscapeXml(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string FormatNumber(double value, int decimals) {
     if (!std::isfinite(value)) return "0";

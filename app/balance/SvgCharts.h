@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/XmlText.h"
+
 namespace railguard {
+
+using engine::EscapeXml;
 
 // Small inline SVG charts for the balance report, in one look: white ground,
 // grey axes, the numbers written on the bars.
@@ -47,8 +51,6 @@ struct LineSeries {
 // Lines against a number axis; each chart scales to its own largest value.
 std::string SvgLines(const std::vector<LineSeries>& series, std::string_view title, std::string_view xAxis);
 
-// `text` safe inside XML and HTML text and attribute values.
-std::string EscapeXml(std::string_view text);
 
 // A number with at most `decimals` decimals and no trailing zeros, whatever the locale.
 std::string FormatNumber(double value, int decimals = 1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/XmlText.h"
 #include "game/economy/FormulaCalculator.h"
 #include "game/economy/NumericFormat.h"
 #include "game/economy/UITools.h"
@@ -25,20 +26,6 @@ constexpr const char* kMarkColour = "#9a3fc0";
 
 std::string N(double v) { return NumericFormat::Format(v, "0.##"); }
 std::string Label(float v) { return UITools::ConvertValue(v, "F1", "0.##"); }
-
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 struct Range {
     float low = 0;
@@ -89,7 +76,7 @@ public:
         return "<line x1=\"" + x + "\" y1=\"" + N(kTop) + "\" x2=\"" + x + "\" y2=\"" + N(kHeight - kBottom) +
                "\" stroke=\"" + colour + "\" stroke-width=\"1.5\"" + (dashed ? " stroke-dasharray=\"5 4\"" : "") +
                "/><text x=\"" + x + "\" y=\"" + N(kTop - 6) + "\" font-size=\"11\" text-anchor=\"middle\" fill=\"" +
-               colour + "\">" + Escape(text) + "</text>";
+               colour + "\">" + engine::EscapeXml(text) + "</text>";
     }
 
 private:
@@ -121,9 +108,9 @@ std::string Axes(const Plot& plot, float firstLevel, float lastLevel, Range valu
         const float c = cost.low + fraction * (cost.high - cost.low);
         const std::string y = N(Plot::Y(v, value) + 4);
         out += "<text x=\"" + N(kLeft - 6) + "\" y=\"" + y + "\" font-size=\"11\" text-anchor=\"end\" fill=\"" +
-               kValueColour + "\">" + Escape(Label(v)) + "</text>";
+               kValueColour + "\">" + engine::EscapeXml(Label(v)) + "</text>";
         out += "<text x=\"" + N(kWidth - kRight + 6) + "\" y=\"" + y + "\" font-size=\"11\" fill=\"" + kCostColour +
-               "\">" + Escape(Label(c)) + "</text>";
+               "\">" + engine::EscapeXml(Label(c)) + "</text>";
     }
     return out;
 }
@@ -149,7 +136,7 @@ std::string UpgradeCurveChart::Svg(const UpgradeProperty& p, std::string_view ti
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(kWidth) + "\" height=\"" + N(kHeight) +
                       "\" viewBox=\"0 0 " + N(kWidth) + " " + N(kHeight) +
                       "\" font-family=\"sans-serif\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-    svg += "<text x=\"" + N(kLeft) + "\" y=\"22\" font-size=\"16\" font-weight=\"bold\">" + Escape(title) + "</text>\n";
+    svg += "<text x=\"" + N(kLeft) + "\" y=\"22\" font-size=\"16\" font-weight=\"bold\">" + engine::EscapeXml(title) + "</text>\n";
     svg += "<text x=\"" + N(kLeft) + "\" y=\"40\" font-size=\"11\"><tspan fill=\"" + kValueColour + "\">value: " +
            engine::EnumName(p.valueFormulaType) + "</tspan>  <tspan fill=\"" + kCostColour +
            "\">cost of reaching the level: " + engine::EnumName(p.costFormulaType) + "</tspan></text>\n";

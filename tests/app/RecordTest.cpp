@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "tests/app/ExecutableFixture.h"
+#include "tests/app/PngPicture.h"
 
 namespace {
 
-struct RecordedPicture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-
-    bool Load(const std::filesystem::path& file) {
-        int channels = 0;
-        unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
-        if (!data) return false;
-        rgba.assign(data, data + std::size_t(width) * std::size_t(height) * 4);
-        stbi_image_free(data);
-        return true;
-    }
+struct RecordedPicture : PngPicture {
     std::size_t Colours() const {
         std::set<std::uint32_t> seen;
         for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {

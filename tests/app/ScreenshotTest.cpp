@@ -9,21 +9,11 @@
 #include <stb/stb_image.h>
 
 #include "tests/app/ExecutableFixture.h"
+#include "tests/app/PngPicture.h"
 
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-
-    bool Load(const std::string& file) {
-        int channels = 0;
-        unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
-        if (!data) return false;
-        rgba.assign(data, data + std::size_t(width) * std::size_t(height) * 4);
-        stbi_image_free(data);
-        return true;
-    }
+struct Picture : PngPicture {
     // The share of pixels in the box (fractions of the picture) that pass `test`.
     double Share(double x0, double y0, double x1, double y1,
                  const std::function<bool(int r, int g, int b)>& test) const {

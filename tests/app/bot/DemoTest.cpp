@@ -7,7 +7,7 @@
 #include "app/bot/ContactSheet.h"
 #include "app/bot/DemoFolder.h"
 #include "app/bot/DemoReporter.h"
-#include <stb/stb_image.h>
+#include "tests/app/PngPicture.h"
 
 namespace {
 
@@ -29,11 +29,10 @@ TEST(ContactSheet, LaysThePicturesOutShrunkInOrder) {
     EXPECT_EQ(sheet.size(), 3u);
     ASSERT_EQ(sheet.Write(file), "");
 
-    int width = 0, height = 0, channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(data, nullptr);
-    const std::vector<std::uint8_t> pixels(data, data + std::size_t(width) * std::size_t(height) * 4);
-    stbi_image_free(data);
+    PngPicture picture;
+    ASSERT_TRUE(picture.Load(file));
+    const int width = picture.width, height = picture.height;
+    const std::vector<unsigned char>& pixels = picture.rgba;
     // Two columns of 4x2 pictures and a gap of 4 around each: 2*4 + 3*4 by 2*2 + 3*4.
     EXPECT_EQ(width, 20);
     EXPECT_EQ(height, 16);
