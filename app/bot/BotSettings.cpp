@@ -1,6 +1,8 @@
 #include "app/bot/BotSettings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 #include <fstream>
 #include <sstream>
 #include <nlohmann/json.hpp>
@@ -19,16 +21,53 @@ bool ValidName(const std::string& name) {
     });
 }
 
+// Numbers a bot could sensibly hold: distances, seconds, scores and shares.
+constexpr double kBotNumberLimit = 1e6;
+
+bool ReadNumber(const SettingsJson& number, float& value) {
+    if (!number.is_number()) return false;
+    const double v = number.get<double>();
+    if (!(std::abs(v) <= kBotNumberLimit)) return false;
+    value = float(v);
+    return true;
+}
+
+std::string WrongType(const char* key, const SettingsJson& value) {
+    return std::string("'") + key + "' has the wrong type (" + value.type_name() + ")";
+}
+
+std::string OutOfRange(const char* key) {
+    return std::string("'") + key + "' must hold numbers from -1000000 to 1000000";
+}
+
 // Reads one key into `value` when present; false with `error` when it has the wrong type.
 template <typename T>
 bool Read(const SettingsJson& json, const char* key, T& value, std::string& error) {
     const auto it = json.find(key);
     if (it == json.end()) return true;
-    try {
-        value = it->get<T>();
-    } catch (const SettingsJson::exception&) {
-        error = std::string("'") + key + "' has the wrong type (" + it->type_name() + ")";
-        return false;
+    if constexpr (std::is_same_v<T, float>) {
+        if (!it->is_number()) return error = WrongType(key, *it), false;
+        if (!ReadNumber(*it, value)) return error = OutOfRange(key), false;
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (!it->is_number_integer() || std::abs(it->get<double>()) > kBotNumberLimit) {
+            return error = it->is_number_integer() ? OutOfRange(key) : WrongType(key, *it), false;
+        }
+        value = it->get<int>();
+    } else if constexpr (std::is_same_v<T, std::map<std::string, float>>) {
+        if (!it->is_object()) return error = WrongType(key, *it), false;
+        value.clear();
+        for (const auto& [name, number] : it->items()) {
+            float read = 0.0f;
+            if (!number.is_number()) return error = WrongType(key, number), false;
+            if (!ReadNumber(number, read)) return error = OutOfRange(key), false;
+            value[name] = read;
+        }
+    } else {
+        try {
+            value = it->get<T>();
+        } catch (const SettingsJson::exception&) {
+            return error = WrongType(key, *it), false;
+        }
     }
     return true;
 }

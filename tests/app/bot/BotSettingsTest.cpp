@@ -65,3 +65,18 @@ TEST(BotSettingsContent, TheShippedBotsLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BotFiles, NumbersOutOfAnyUseAreRefused) {
+    Bot("huge", R"({"standAtRangeShare": 1e300})");
+    Bot("many", R"({"decideEveryFrames": 1e12})");
+    Bot("radius", R"({"hazardRadius": {"Acid": -1e40}})");
+    for (const char* name : {"huge", "many", "radius"}) {
+        std::string error;
+        EXPECT_FALSE(BotSettings::Load(root, name, error)) << name;
+        EXPECT_NE(error.find("must hold numbers from"), std::string::npos) << name << ": " << error;
+    }
+}
+
+}  // namespace
