@@ -13,6 +13,10 @@ namespace {
 
 using engine::Json;
 
+// A week of game time: a run report beyond it is not one the game wrote.
+constexpr double kRunReportLongestRun = 7.0 * 24.0 * 3600.0;
+constexpr double kRunReportMostLevels = 1000.0;
+
 // Reads the keys of one object; the first problem is kept and the rest are skipped.
 class RunReportFields {
 public:
@@ -44,6 +48,21 @@ public:
             else
                 Fail(key, "a number", *v);
         }
+    }
+    // A number within [low, high]: game seconds, levels and shares a run can really have.
+    void Bounded(std::string_view key, double& out, double low, double high) {
+        if (const Json* v = Find(key)) {
+            if (v->is_number() && v->get<double>() >= low && v->get<double>() <= high) {
+                out = v->get<double>();
+            } else {
+                Fail(key, "a number from " + ShowBound(low) + " to " + ShowBound(high), *v);
+            }
+        }
+    }
+    static std::string ShowBound(double bound) {
+        std::ostringstream text;
+        text << bound;
+        return text.str();
     }
     void Count(std::string_view key, std::uint64_t& out) {
         if (const Json* v = Find(key)) {
@@ -122,11 +141,11 @@ std::optional<RunReport> ParseRunReport(std::string_view text, std::string& why)
     double level = 0.0;
     fields.Count("seed", report.seed);
     fields.Text("bot", report.bot);
-    fields.Number("level", level);
+    fields.Bounded("level", level, 1.0, kRunReportMostLevels);
     fields.Text("outcome", report.outcome);
     fields.TextOrNull("lostBy", report.lostBy);
     fields.TextOrNull("lostIn", report.lostIn);
-    fields.Number("seconds", report.seconds);
+    fields.Bounded("seconds", report.seconds, 0.0, kRunReportLongestRun);
     fields.Texts("perks", report.perks);
     fields.Texts("weapons", report.weapons);
     report.level = int(level);
@@ -147,7 +166,7 @@ std::optional<RunReport> ParseRunReport(std::string_view text, std::string& why)
             r.Text("type", room.type);
             r.Text("playedAs", room.playedAs);
             r.Flag("won", room.won);
-            r.Number("seconds", room.seconds);
+            r.Bounded("seconds", room.seconds, 0.0, kRunReportLongestRun);
             r.Number("kills", room.kills);
             r.Number("trainHealth", room.trainHealth);
             r.Number("trainShield", room.trainShield);
@@ -162,7 +181,10 @@ std::optional<RunReport> ParseRunReport(std::string_view text, std::string& why)
             if (!RunReportIsObject((*timeline)[i], where, why)) break;
             TimelinePoint point;
             RunReportFields p((*timeline)[i], where, why);
-            p.Number("t", point.t);
+            p.Bounded("t", point.t, 0.0, kRunReportLongestRun);
+            if (why.empty() && !report.timeline.empty() && point.t < report.timeline.back().t) {
+                why = "key '" + where + ".t' comes before the point above it";
+            }
             p.Number("Coins", point.coins);
             p.Number("Gems", point.gems);
             p.Number("XP", point.xp);

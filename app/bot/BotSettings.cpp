@@ -49,10 +49,12 @@ bool Read(const SettingsJson& json, const char* key, T& value, std::string& erro
         if (!it->is_number()) return error = WrongType(key, *it), false;
         if (!ReadNumber(*it, value)) return error = OutOfRange(key), false;
     } else if constexpr (std::is_same_v<T, int>) {
-        if (!it->is_number_integer() || std::abs(it->get<double>()) > kBotNumberLimit) {
-            return error = it->is_number_integer() ? OutOfRange(key) : WrongType(key, *it), false;
+        if (!it->is_number()) return error = WrongType(key, *it), false;
+        const double v = it->get<double>();
+        if (!(std::abs(v) <= kBotNumberLimit) || v != std::floor(v)) {
+            return error = std::string("'") + key + "' must hold a whole number from -1000000 to 1000000", false;
         }
-        value = it->get<int>();
+        value = int(v);
     } else if constexpr (std::is_same_v<T, std::map<std::string, float>>) {
         if (!it->is_object()) return error = WrongType(key, *it), false;
         value.clear();

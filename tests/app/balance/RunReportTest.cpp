@@ -65,6 +65,13 @@ TEST(RunReport, NamesTheKeyThatIsWrong) {
         {"/perks", "[1, 2]", "key 'perks' should be a list of texts"},
         {"/weapons", "REMOVE", "key 'weapons' is missing"},
         {"", "[]", "the report should be an object"},
+        // Found by fuzzing: a far-off time made the mean timeline take gigabytes.
+        {"/timeline/1/t", "1e12", "key 'timeline[1].t' should be a number from 0 to 604800"},
+        {"/timeline/1/t", "-5", "key 'timeline[1].t' should be a number from 0"},
+        {"/timeline/0/t", "9", "key 'timeline[1].t' comes before the point above it"},
+        {"/seconds", "1e300", "key 'seconds' should be a number from 0 to 604800"},
+        {"/level", "1e300", "key 'level' should be a number from 1 to 1000"},
+        {"/rooms/0/seconds", "-1", "key 'rooms[0].seconds' should be a number from 0"},
     };
     for (const BrokenReport& c : cases) {
         engine::Json json = GoodRunReportJson();

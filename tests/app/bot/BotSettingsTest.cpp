@@ -72,10 +72,11 @@ TEST_F(BotFiles, NumbersOutOfAnyUseAreRefused) {
     Bot("huge", R"({"standAtRangeShare": 1e300})");
     Bot("many", R"({"decideEveryFrames": 1e12})");
     Bot("radius", R"({"hazardRadius": {"Acid": -1e40}})");
-    for (const char* name : {"huge", "many", "radius"}) {
+    Bot("half", R"({"decideEveryFrames": 2.5})");
+    for (const char* name : {"huge", "many", "radius", "half"}) {
         std::string error;
         EXPECT_FALSE(BotSettings::Load(root, name, error)) << name;
-        EXPECT_NE(error.find("must hold numbers from"), std::string::npos) << name << ": " << error;
+        EXPECT_NE(error.find("must hold"), std::string::npos) << name << ": " << error;
     }
 }
 
