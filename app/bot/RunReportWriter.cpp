@@ -55,7 +55,7 @@ void RunReportWriter::OnEndOfFrame(engine::Engine& engine) {
     if (ended_) return;
     const double time = engine.time().time;
     ++frames_;
-    const Json dump = engine::Automation::Dump({"gameState", "room", "ui"});
+    const Json dump = engine::Automation::Dump({"gameState", "room"});
     if (dump["gameState"].is_null()) return;
     report_["seconds"] = Rounded(time);
     FollowRoom(dump, time);
@@ -83,7 +83,8 @@ void RunReportWriter::FollowRoom(const Json& dump, double time) {
     const Json& room = dump["room"];
     const bool inProgress = ReportField(room, "inProgress") == true;
     if (inProgress && room_.is_null()) {
-        const Json& display = ReportField(dump["ui"], "room");
+        const Json ui = engine::Automation::Dump({"ui"})["ui"];
+        const Json& display = ReportField(ui, "room");
         room_ = {{"name", ReportField(display, "name")},
                  {"type", ReportField(room, "type")},
                  {"playedAs", ReportField(room, "playedAs")}};
