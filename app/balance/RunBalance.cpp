@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/Runner.h"
+#include "app/TempFolder.h"
 #include "app/balance/BalanceHtml.h"
 #include "app/balance/BalanceReport.h"
 #include "app/balance/ProgressBar.h"
@@ -83,21 +84,6 @@ bool WriteBalanceFile(const std::filesystem::path& path, const std::string& text
     return false;
 }
 
-std::filesystem::path MakeBalanceTemp(std::string& why) {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) {
-        why = "no temp folder: " + ec.message();
-        return {};
-    }
-    std::string pattern = (base / "railguard-balance-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        why = "cannot make a temp folder in '" + base.string() + "'";
-        return {};
-    }
-    return pattern;
-}
-
 std::string BalancePlural(std::uint64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -117,7 +103,7 @@ int RunBalanceWith(const Options& options, const WorkerCommand& command, std::os
         return kExitFailure;
     }
     std::string why;
-    const std::filesystem::path temp = MakeBalanceTemp(why);
+    const std::filesystem::path temp = MakeTempFolder("railguard-balance", why);
     if (temp.empty()) {
         err << "railguard: " << why << "\n";
         return kExitFailure;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/bot/JsonField.h"
+
 namespace railguard {
 
 namespace {
@@ -19,13 +21,6 @@ constexpr float kBotStuckDistance = 0.3f;
 constexpr double kBotDetourSeconds = 0.5;
 constexpr double kBotSameTapSeconds = 1.0;
 constexpr float kBotEverywhere = 1e9f;  // a reach that never rounds the train
-
-const Json& BotField(const Json& object, const char* key) {
-    static const Json none;
-    if (!object.is_object()) return none;
-    const auto it = object.find(key);
-    return it == object.end() ? none : *it;
-}
 
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -52,21 +47,21 @@ Vec2 Rotated(Vec2 v, float degrees) {
 
 // A health bar, 0 to 1; 1 while it shows none.
 float HealthShare(const Json& actor) {
-    const Json& health = BotField(actor, "health");
-    const Json& maxHealth = BotField(actor, "maxHealth");
+    const Json& health = JsonField(actor, "health");
+    const Json& maxHealth = JsonField(actor, "maxHealth");
     if (!health.is_number() || !maxHealth.is_number() || maxHealth.get<float>() <= 0.0f) return 1.0f;
     return health.get<float>() / maxHealth.get<float>();
 }
 
-float TrainHealthShare(const Json& view) { return HealthShare(BotField(view, "train")); }
-float PlayerHealthShare(const Json& view) { return HealthShare(BotField(view, "player")); }
+float TrainHealthShare(const Json& view) { return HealthShare(JsonField(view, "train")); }
+float PlayerHealthShare(const Json& view) { return HealthShare(JsonField(view, "player")); }
 
 // What the room display still counts, all ranks.
 int ZombiesLeft(const Json& view) {
     int left = 0;
-    const Json& room = BotField(view, "room");
+    const Json& room = JsonField(view, "room");
     for (const char* rank : {"normal", "elite", "boss"}) {
-        const Json& count = BotField(room, rank);
+        const Json& count = JsonField(room, rank);
         if (count.is_string()) left += std::atoi(count.get<std::string>().c_str());
     }
     return left;
@@ -91,7 +86,7 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 BotAction Bot::Decide(const Json& view, double seconds) {
     BotAction action;
     if (!view.is_object()) return action;
-    if (const Json& state = BotField(view, "state"); state.is_string() && state.get<std::string>() != state_) {
+    if (const Json& state = JsonField(view, "state"); state.is_string() && state.get<std::string>() != state_) {
         state_ = state.get<std::string>();
         stateSince_ = seconds;
     }
@@ -106,20 +101,20 @@ BotAction Bot::Decide(const Json& view, double seconds) {
 }
 
 std::string Bot::ChooseTap(const Json& view, double onScreen) const {
-    const Json& cards = BotField(view, "perkCards");
+    const Json& cards = JsonField(view, "perkCards");
     if (cards.is_array() && !cards.empty()) {
-        return BotField(view, "transition") == "Idle" ? ChooseCard(cards) : std::string();
+        return JsonField(view, "transition") == "Idle" ? ChooseCard(cards) : std::string();
     }
-    const Json& buttons = BotField(view, "buttons");
+    const Json& buttons = JsonField(view, "buttons");
     const auto shown = [&](const std::string& tail) -> std::string {
         if (!buttons.is_array()) return {};
         for (const Json& button : buttons) {
-            const Json& path = BotField(button, "path");
+            const Json& path = JsonField(button, "path");
             if (path.is_string() && EndsWith(path.get<std::string>(), tail)) return path.get<std::string>();
         }
         return {};
     };
-    const Json& state = BotField(view, "state");
+    const Json& state = JsonField(view, "state");
     if (state == "Idle") return shown("Idle Screen/Play");
     if (state == "PathSelection") return ChoosePath(view);
     // A result screen is read a moment before it is left.
@@ -136,16 +131,16 @@ std::string Bot::ChooseTap(const Json& view, double onScreen) const {
 }
 
 std::string Bot::ChoosePath(const Json& view) const {
-    const Json& paths = BotField(view, "paths");
-    if (BotField(paths, "go") == true) return "Screens Canvas/Path Selection Screen/Go";
-    const Json& options = BotField(paths, "options");
+    const Json& paths = JsonField(view, "paths");
+    if (JsonField(paths, "go") == true) return "Screens Canvas/Path Selection Screen/Go";
+    const Json& options = JsonField(paths, "options");
     if (!options.is_array() || options.empty()) return {};
     const bool low = TrainHealthShare(view) < settings_.repairBelowTrainHealth;
     const Json* best = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
     for (const Json& option : options) {
         float score = 0.0f;
-        for (const Json& room : BotField(option, "rooms")) {
+        for (const Json& room : JsonField(option, "rooms")) {
             if (!room.is_string()) continue;
             if (low && room == "Repair") score += 100.0f;
             const auto it = settings_.roomScores.find(room.get<std::string>());
@@ -156,33 +151,33 @@ std::string Bot::ChoosePath(const Json& view) const {
             best = &option;
         }
     }
-    const Json& path = BotField(*best, "path");
+    const Json& path = JsonField(*best, "path");
     return path.is_string() ? path.get<std::string>() : std::string();
 }
 
 std::string Bot::ChooseCard(const Json& cards) const {
     const auto pathOf = [](const Json& card) -> std::string {
-        const Json& path = BotField(card, "path");
-        return BotField(card, "interactable") == true && path.is_string() ? path.get<std::string>() : std::string();
+        const Json& path = JsonField(card, "path");
+        return JsonField(card, "interactable") == true && path.is_string() ? path.get<std::string>() : std::string();
     };
     for (const std::string& wanted : settings_.perkPriority) {
         for (const Json& card : cards) {
-            if (BotField(card, "perk") == wanted) return pathOf(card);
+            if (JsonField(card, "perk") == wanted) return pathOf(card);
         }
     }
     return pathOf(cards.front());
 }
 
 Vec2 Bot::Steer(const Json& view, double seconds) {
-    const Json& player = BotField(view, "player");
+    const Json& player = JsonField(view, "player");
     Vec2 at;
-    const bool fighting = BotField(view, "state") == "Playing" && BotField(view, "overlays").empty() &&
-                          BotField(player, "alive") == true && Ground(BotField(player, "position"), at);
+    const bool fighting = JsonField(view, "state") == "Playing" && JsonField(view, "overlays").empty() &&
+                          JsonField(player, "alive") == true && Ground(JsonField(player, "position"), at);
     if (!settings_.moves || !fighting) {
         pushedSince_ = -1.0;
         return Vec2(0.0f);
     }
-    const Json& room = BotField(BotField(view, "room"), "name");
+    const Json& room = JsonField(JsonField(view, "room"), "name");
     const std::string roomName = room.is_string() ? room.get<std::string>() : std::string();
     if (roomName != room_) {
         room_ = roomName;
@@ -195,10 +190,10 @@ Vec2 Bot::Steer(const Json& view, double seconds) {
     if (glm::length(way) < kBotTiny) return Vec2(0.0f);
 
     // From the ground to the stick, whose up walks along the camera's forward.
-    const Json& axes = BotField(view, "stick");
+    const Json& axes = JsonField(view, "stick");
     Vec2 right(1.0f, 0.0f), forward(0.0f, 1.0f);
-    const Json& r = BotField(axes, "right");
-    const Json& f = BotField(axes, "forward");
+    const Json& r = JsonField(axes, "right");
+    const Json& f = JsonField(axes, "forward");
     if (r.is_array() && f.is_array() && r.size() == 2 && f.size() == 2) {
         right = Vec2(r[0].get<float>(), r[1].get<float>());
         forward = Vec2(f[0].get<float>(), f[1].get<float>());
@@ -214,10 +209,10 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
     // Chests and weapons are walked into.
     float nearest = std::numeric_limits<float>::infinity();
     Vec2 goal(0.0f);
-    for (const Json& pickup : BotField(view, "pickups")) {
+    for (const Json& pickup : JsonField(view, "pickups")) {
         Vec2 where;
-        if (!Ground(BotField(pickup, "position"), where)) continue;
-        if (BotField(pickup, "kind") != "Chest" && !settings_.takesWeapons) continue;
+        if (!Ground(JsonField(pickup, "position"), where)) continue;
+        if (JsonField(pickup, "kind") != "Chest" && !settings_.takesWeapons) continue;
         if (glm::distance(at, where) < nearest) {
             nearest = glm::distance(at, where);
             goal = where;
@@ -225,12 +220,12 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
     }
     if (std::isfinite(nearest)) return Toward(view, at, goal);
 
-    const Json& zombies = BotField(view, "zombies");
-    const Json& rangeJson = BotField(BotField(view, "player"), "range");
+    const Json& zombies = JsonField(view, "zombies");
+    const Json& rangeJson = JsonField(JsonField(view, "player"), "range");
     const float range = rangeJson.is_number() ? rangeJson.get<float>() : 10.0f;
     // Zombies at the train come first: they are the ones hurting it.
     Vec2 train(0.0f);
-    const bool trainShown = Ground(BotField(BotField(view, "train"), "position"), train);
+    const bool trainShown = Ground(JsonField(JsonField(view, "train"), "position"), train);
     Vec2 away(0.0f), target(0.0f);
     float best = std::numeric_limits<float>::infinity();
     // Hurt, it keeps further from them.
@@ -238,14 +233,13 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
     float standAt = settings_.standAtRangeShare * range;
     for (const Json& zombie : zombies) {
         Vec2 where;
-        if (!Ground(BotField(zombie, "position"), where)) continue;
+        if (!Ground(JsonField(zombie, "position"), where)) continue;
         const float d = glm::distance(at, where);
         // A boss hits hardest up close: kept at the edge of the gun's reach.
-        const bool boss = BotField(zombie, "rank") == "Boss";
+        const bool boss = JsonField(zombie, "rank") == "Boss";
         const float keepOff = boss ? std::max(backOff, settings_.bossBackOffWithin) : backOff;
         if (d < keepOff) away += Unit(at - where) * (keepOff - d);
         const bool atTrain = trainShown && std::abs(where.x - train.x) < settings_.trainSideWithin;
-        // What counts is the walk there, round the train when it stands between.
         const float score = atTrain ? d * settings_.trainSideWeight : d;
         if (score < best) {
             best = score;
@@ -275,7 +269,7 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
 }
 
 Vec2 Bot::Waypoint(const Json& view, Vec2 at, Vec2 goal, float reach) const {
-    const Json& ends = BotField(BotField(view, "train"), "ends");
+    const Json& ends = JsonField(JsonField(view, "train"), "ends");
     if (!ends.is_array() || ends.size() != 2) return goal;
     const Vec2 a(ends[0][0].get<float>(), ends[0][1].get<float>()), b(ends[1][0].get<float>(), ends[1][1].get<float>());
     if (!SegmentsCross(at, goal, a, b)) return goal;
@@ -293,13 +287,11 @@ Vec2 Bot::Toward(const Json& view, Vec2 at, Vec2 goal, float reach) const {
     return Unit(Waypoint(view, at, goal, reach) - at);
 }
 
-
-
 Vec2 Bot::Dodge(const Json& view, Vec2 at) const {
     Vec2 dodge(0.0f);
-    for (const Json& shot : BotField(view, "shots")) {
+    for (const Json& shot : JsonField(view, "shots")) {
         Vec2 from, heading;
-        if (!Ground(BotField(shot, "position"), from) || !Ground(BotField(shot, "heading"), heading)) continue;
+        if (!Ground(JsonField(shot, "position"), from) || !Ground(JsonField(shot, "heading"), heading)) continue;
         heading = Unit(heading);
         const Vec2 to = at - from;
         const float ahead = glm::dot(to, heading);
@@ -319,12 +311,12 @@ Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) const {
         float radius;
     };
     std::vector<Circle> circles;
-    for (const Json& hazard : BotField(view, "hazards")) {
+    for (const Json& hazard : JsonField(view, "hazards")) {
         Vec2 where;
-        if (!Ground(BotField(hazard, "position"), where)) continue;
-        const Json& kind = BotField(hazard, "kind");
+        if (!Ground(JsonField(hazard, "position"), where)) continue;
+        const Json& kind = JsonField(hazard, "kind");
         float radius = 0.0f;
-        if (BotField(hazard, "state") == "triggered") {
+        if (JsonField(hazard, "state") == "triggered") {
             radius = settings_.triggeredHazardRadius;
         } else if (kind.is_string()) {
             const auto it = settings_.hazardRadius.find(kind.get<std::string>());

@@ -52,8 +52,8 @@ private:
     double detourUntil_ = -1.0;        // going round something until then
     engine::Vec2 detour_{0.0f};
     int detours_ = 0;
-    int patrolLeg_ = 0;
-    double inReachAt_ = 0.0;          // when a zombie was last within the gun's range               // searching for zombies out of sight: which end it walks to
+    int patrolLeg_ = 0;               // searching for zombies out of sight: which end it walks to
+    double inReachAt_ = 0.0;          // when a zombie was last within the gun's range
     std::string state_;           // the game state last seen, and since when
     double stateSince_ = 0.0;
     std::string lastTap_;         // a player waits a moment before pressing the same button again

@@ -1,7 +1,8 @@
 #include "app/bot/DemoFolder.h"
 
-#include <cstdlib>
 #include <system_error>
+
+#include "app/TempFolder.h"
 
 namespace railguard {
 
@@ -12,12 +13,13 @@ std::optional<DemoFolder> DemoFolder::Make(const std::filesystem::path& folder, 
         problem = "cannot use the demo folder '" + folder.string() + "': " + (ec ? ec.message() : "not a folder");
         return std::nullopt;
     }
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "railguard-demo-XXXXXX").string();
-    if (ec || !mkdtemp(pattern.data())) {
-        problem = "cannot make a data folder for the demo in " + std::filesystem::temp_directory_path(ec).string();
+    std::string why;
+    std::filesystem::path data = MakeTempFolder("railguard-demo", why);
+    if (data.empty()) {
+        problem = "cannot make a data folder for the demo: " + why;
         return std::nullopt;
     }
-    return DemoFolder(folder, pattern);
+    return DemoFolder(folder, std::move(data));
 }
 
 DemoFolder::DemoFolder(DemoFolder&& other) noexcept

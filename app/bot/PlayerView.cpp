@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "app/bot/JsonField.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/UiLayoutReport.h"
@@ -26,13 +27,6 @@ namespace {
 
 using engine::Json;
 
-const Json& Field(const Json& object, const char* key) {
-    static const Json none;
-    if (!object.is_object()) return none;
-    const auto it = object.find(key);
-    return it == object.end() ? none : *it;
-}
-
 // Where a point of the world lies on the screen, as shares from the top left;
 // null behind the camera.
 class ScreenProjection {
@@ -50,8 +44,6 @@ public:
         right_ = Flat(right);
         ok_ = true;
     }
-
-    bool ok() const { return ok_; }
 
     // The stick's axes on the ground: pushing up walks along `forward`.
     Json Axes() const {
@@ -87,20 +79,22 @@ private:
     bool ok_ = false;
 };
 
+Json Position(engine::Vec3 at) { return {at.x, at.y, at.z}; }
+
 Json Bars(const Json& actor) {
     if (!actor.is_object()) return nullptr;
-    return {{"health", Field(actor, "health")},
-            {"maxHealth", Field(actor, "maxHealth")},
-            {"shield", Field(actor, "shield")},
-            {"maxShield", Field(actor, "maxShield")},
-            {"alive", Field(actor, "alive")}};
+    return {{"health", JsonField(actor, "health")},
+            {"maxHealth", JsonField(actor, "maxHealth")},
+            {"shield", JsonField(actor, "shield")},
+            {"maxShield", JsonField(actor, "maxShield")},
+            {"alive", JsonField(actor, "alive")}};
 }
 
 Json Player(const Json& dump) {
     Json player = Bars(dump["player"]);
     if (player.is_null()) return nullptr;
-    player["position"] = Field(dump["player"], "position");
-    player["range"] = Field(Field(dump["weapons"], "loaded"), "range");
+    player["position"] = JsonField(dump["player"], "position");
+    player["range"] = JsonField(JsonField(dump["weapons"], "loaded"), "range");
     return player;
 }
 
@@ -135,8 +129,7 @@ Json Train(const Json& dump) {
     Json train = Bars(dump["train"]);
     if (train.is_null()) return nullptr;
     if (const TrainStates* states = TrainStates::Existing()) {
-        const engine::Vec3 at = states->transform().position();
-        train["position"] = {at.x, at.y, at.z};
+        train["position"] = Position(states->transform().position());
         train["ends"] = TrainEnds(*states);
     }
     return train;
@@ -146,15 +139,15 @@ Json Zombies(const Json& dump, const ScreenProjection& projection) {
     Json zombies = Json::array();
     if (!dump["enemies"].is_array()) return zombies;
     for (const Json& enemy : dump["enemies"]) {
-        if (Field(enemy, "dead") == true) continue;
-        Json screen = projection.Screen(Field(enemy, "position"));
+        if (JsonField(enemy, "dead") == true) continue;
+        Json screen = projection.Screen(JsonField(enemy, "position"));
         if (!ScreenProjection::OnScreen(screen)) continue;
-        zombies.push_back({{"rank", Field(enemy, "type")},
-                           {"variant", Field(enemy, "variant")},
-                           {"behavior", Field(enemy, "behavior")},
-                           {"health", Field(enemy, "health")},
-                           {"maxHealth", Field(enemy, "maxHealth")},
-                           {"position", Field(enemy, "position")},
+        zombies.push_back({{"rank", JsonField(enemy, "type")},
+                           {"variant", JsonField(enemy, "variant")},
+                           {"behavior", JsonField(enemy, "behavior")},
+                           {"health", JsonField(enemy, "health")},
+                           {"maxHealth", JsonField(enemy, "maxHealth")},
+                           {"position", JsonField(enemy, "position")},
                            {"screen", std::move(screen)}});
     }
     return zombies;
@@ -168,18 +161,16 @@ Json Hazards(const Json& dump, const ScreenProjection& projection) {
         if (!ScreenProjection::OnScreen(screen)) return;
         hazards.push_back({{"kind", kind}, {"position", position}, {"state", state}, {"screen", std::move(screen)}});
     };
-    for (const Json& pool : Field(section, "acidPools")) {
-        if (Field(pool, "secondsLeft").is_number() && Field(pool, "secondsLeft").get<double>() > 0.0) {
-            add("Acid", Field(pool, "position"), "burning");
+    for (const Json& pool : JsonField(section, "acidPools")) {
+        if (JsonField(pool, "secondsLeft").is_number() && JsonField(pool, "secondsLeft").get<double>() > 0.0) {
+            add("Acid", JsonField(pool, "position"), "burning");
         }
     }
-    for (const Json& prop : Field(section, "explosives")) {
-        if (Field(prop, "state") != "destroyed") add(Field(prop, "type"), Field(prop, "position"), Field(prop, "state"));
+    for (const Json& prop : JsonField(section, "explosives")) {
+        if (JsonField(prop, "state") != "destroyed") add(JsonField(prop, "type"), JsonField(prop, "position"), JsonField(prop, "state"));
     }
     return hazards;
 }
-
-Json Position(engine::Vec3 at) { return {at.x, at.y, at.z}; }
 
 // Enemy shots in flight and where they head, as a player sees them come.
 Json Shots(const ScreenProjection& projection) {
@@ -234,30 +225,30 @@ Json Buttons() {
 }
 
 Json PerkCards(const Json& dump) {
-    const Json& cards = Field(dump["perkChoice"], "cards");
+    const Json& cards = JsonField(dump["perkChoice"], "cards");
     if (!cards.is_array()) return nullptr;
     Json shown = Json::array();
     for (const Json& card : cards) {
-        shown.push_back({{"path", "Overlay Canvas/Perk Selection Screen/Cards/" + Field(card, "name").get<std::string>()},
-                         {"perk", Field(card, "perk")},
-                         {"title", Field(card, "title")},
-                         {"rarity", Field(card, "rarity")},
-                         {"interactable", Field(card, "interactable")}});
+        shown.push_back({{"path", "Overlay Canvas/Perk Selection Screen/Cards/" + JsonField(card, "name").get<std::string>()},
+                         {"perk", JsonField(card, "perk")},
+                         {"title", JsonField(card, "title")},
+                         {"rarity", JsonField(card, "rarity")},
+                         {"interactable", JsonField(card, "interactable")}});
     }
     return shown;
 }
 
 // Each shown path button with the rooms its path's markers show on the map.
 Json Paths(const Json& dump) {
-    const Json& paths = Field(dump["ui"], "paths");
+    const Json& paths = JsonField(dump["ui"], "paths");
     if (!paths.is_object()) return nullptr;
     const LevelManager* manager = LevelManager::Existing();
     const LevelNode* node = manager ? manager->GetCurrentNode() : nullptr;
     Json shown = Json::array();
     for (const char* side : {"Left", "Centre", "Right"}) {
-        const Json& button = Field(paths, side);
-        if (Field(button, "shown") != true || !Field(button, "path").is_number_integer()) continue;
-        const int index = Field(button, "path").get<int>();
+        const Json& button = JsonField(paths, side);
+        if (JsonField(button, "shown") != true || !JsonField(button, "path").is_number_integer()) continue;
+        const int index = JsonField(button, "path").get<int>();
         Json rooms = Json::array();
         if (node && index >= 0 && index < int(node->pathOptions.size())) {
             if (const PathData* path = node->pathOptions[std::size_t(index)].get()) {
@@ -270,7 +261,7 @@ Json Paths(const Json& dump) {
                          {"side", side},
                          {"rooms", std::move(rooms)}});
     }
-    return {{"options", std::move(shown)}, {"go", Field(paths, "play")}};
+    return {{"options", std::move(shown)}, {"go", JsonField(paths, "play")}};
 }
 
 }  // namespace
@@ -283,16 +274,16 @@ Json PlayerViewSection() {
     const Json& ui = dump["ui"];
     Json view = Json::object();
     view["state"] = dump["gameState"];
-    view["screens"] = Field(ui, "screens");
-    view["overlays"] = Field(ui, "overlays");
-    view["transition"] = Field(ui, "transition");
+    view["screens"] = JsonField(ui, "screens");
+    view["overlays"] = JsonField(ui, "overlays");
+    view["transition"] = JsonField(ui, "transition");
     view["buttons"] = Buttons();
-    view["room"] = Field(ui, "room");
+    view["room"] = JsonField(ui, "room");
     view["paths"] = Paths(dump);
     view["perkCards"] = PerkCards(dump);
     view["resources"] = dump["resources"];
-    view["profile"] = dump["profile"].is_object() ? Json{{"level", Field(dump["profile"], "level")},
-                                                           {"xpText", Field(dump["profile"], "xpText")}}
+    view["profile"] = dump["profile"].is_object() ? Json{{"level", JsonField(dump["profile"], "level")},
+                                                           {"xpText", JsonField(dump["profile"], "xpText")}}
                                                      : Json(nullptr);
     view["stick"] = projection.Axes();
     view["player"] = Player(dump);

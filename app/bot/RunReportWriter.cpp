@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "app/bot/JsonField.h"
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
 
@@ -18,18 +19,11 @@ using engine::Json;
 constexpr double kReportSampleSeconds = 5.0;
 constexpr std::uint64_t kReportSlowFrames = 30;  // perks and weapons are looked at this often
 
-const Json& ReportField(const Json& object, const char* key) {
-    static const Json none;
-    if (!object.is_object()) return none;
-    const auto it = object.find(key);
-    return it == object.end() ? none : *it;
-}
-
 double Number(const Json& value) { return value.is_number() ? value.get<double>() : 0.0; }
 
 double Share(const Json& actor, const char* value, const char* maximum) {
-    const double top = Number(ReportField(actor, maximum));
-    return top > 0.0 ? std::round(Number(ReportField(actor, value)) / top * 1000.0) / 1000.0 : 0.0;
+    const double top = Number(JsonField(actor, maximum));
+    return top > 0.0 ? std::round(Number(JsonField(actor, value)) / top * 1000.0) / 1000.0 : 0.0;
 }
 
 double Rounded(double value) { return std::round(value * 100.0) / 100.0; }
@@ -46,7 +40,7 @@ RunReportWriter::RunReportWriter(std::uint64_t seed, std::string bot, int level)
 double RunReportWriter::KillsSoFar(const Json& kills) {
     double total = 0.0;
     if (kills.is_object()) {
-        for (const auto& [variant, counts] : kills.items()) total += Number(ReportField(counts, "total"));
+        for (const auto& [variant, counts] : kills.items()) total += Number(JsonField(counts, "total"));
     }
     return total;
 }
@@ -72,29 +66,29 @@ void RunReportWriter::Sample(double time) {
     const Json dump = engine::Automation::Dump({"resources", "profile"});
     const Json& resources = dump["resources"];
     report_["timeline"].push_back({{"t", Rounded(time)},
-                                   {"Coins", Number(ReportField(resources, "Coins"))},
-                                   {"Gems", Number(ReportField(resources, "Gems"))},
-                                   {"XP", Number(ReportField(resources, "XP"))},
-                                   {"level", Number(ReportField(dump["profile"], "level"))}});
+                                   {"Coins", Number(JsonField(resources, "Coins"))},
+                                   {"Gems", Number(JsonField(resources, "Gems"))},
+                                   {"XP", Number(JsonField(resources, "XP"))},
+                                   {"level", Number(JsonField(dump["profile"], "level"))}});
     nextSample_ = time + kReportSampleSeconds;
 }
 
 void RunReportWriter::FollowRoom(const Json& dump, double time) {
     const Json& room = dump["room"];
-    const bool inProgress = ReportField(room, "inProgress") == true;
+    const bool inProgress = JsonField(room, "inProgress") == true;
     if (inProgress && room_.is_null()) {
         const Json ui = engine::Automation::Dump({"ui"})["ui"];
-        const Json& display = ReportField(ui, "room");
-        room_ = {{"name", ReportField(display, "name")},
-                 {"type", ReportField(room, "type")},
-                 {"playedAs", ReportField(room, "playedAs")}};
+        const Json& display = JsonField(ui, "room");
+        room_ = {{"name", JsonField(display, "name")},
+                 {"type", JsonField(room, "type")},
+                 {"playedAs", JsonField(room, "playedAs")}};
         roomStarted_ = time;
         killsAtStart_ = killsSeen_ = KillsSoFar(engine::Automation::Dump({"kills"})["kills"]);
         return;
     }
     if (inProgress || room_.is_null()) return;
     const Json actors = engine::Automation::Dump({"train", "player", "kills"});
-    room_["won"] = ReportField(room, "completed") == true;
+    room_["won"] = JsonField(room, "completed") == true;
     room_["seconds"] = Rounded(time - roomStarted_);
     room_["kills"] = std::max(KillsSoFar(actors["kills"]), killsSeen_) - killsAtStart_;
     room_["trainHealth"] = Share(actors["train"], "health", "maxHealth");
@@ -108,14 +102,14 @@ void RunReportWriter::FollowRoom(const Json& dump, double time) {
 void RunReportWriter::FollowPerksAndWeapons(const Json& dump) {
     if (dump["perks"].is_object()) {
         for (const auto& [name, perk] : dump["perks"].items()) {
-            const double uses = Number(ReportField(perk, "uses"));
-            for (double taken = Number(ReportField(perkUses_, name.c_str())); taken < uses; taken += 1.0) {
+            const double uses = Number(JsonField(perk, "uses"));
+            for (double taken = Number(JsonField(perkUses_, name.c_str())); taken < uses; taken += 1.0) {
                 report_["perks"].push_back(name);
             }
             perkUses_[name] = uses;
         }
     }
-    const Json& equipped = ReportField(dump["weapons"], "equipped");
+    const Json& equipped = JsonField(dump["weapons"], "equipped");
     Json& weapons = report_["weapons"];
     if (equipped.is_string() && std::find(weapons.begin(), weapons.end(), equipped) == weapons.end()) {
         weapons.push_back(equipped);
@@ -134,7 +128,7 @@ void RunReportWriter::FollowOutcome(const Json& dump) {
     }
     report_["outcome"] = "lost";
     const Json actors = engine::Automation::Dump({"train", "player", "level"});
-    report_["lostBy"] = ReportField(actors["train"], "alive") == false ? "train" : "player";
+    report_["lostBy"] = JsonField(actors["train"], "alive") == false ? "train" : "player";
     const Json& rooms = report_["rooms"];
     report_["lostIn"] = !room_.is_null()    ? room_["name"]
                         : !rooms.empty() ? rooms.back()["name"]
