@@ -87,4 +87,29 @@ void FiftyDeathBurst(benchmark::State& state) {
 }
 BENCHMARK(FiftyDeathBurst)->Unit(benchmark::kMicrosecond);
 
+// What completing a level writes: the level count, saved at once. The cheap
+// path survives a kill of the process; the durable one, which the game takes
+// for a completed level, a purchase and the switches, also waits for the disk
+// so it survives a power cut. The difference is the price of a completed level.
+void LevelCompletedFlushed(benchmark::State& state) {
+    StoreOnDisk disk;
+    int level = 1;
+    for (auto _ : state) {
+        disk.store().SetInt("CurrentGameLevel", ++level);
+        disk.store().Flush();
+    }
+}
+BENCHMARK(LevelCompletedFlushed)->Unit(benchmark::kMicrosecond);
+
+void LevelCompletedOnTheDisk(benchmark::State& state) {
+    StoreOnDisk disk;
+    disk.store().Sync();  // the folder's sync after the store's rewrite at open is paid once per start
+    int level = 1;
+    for (auto _ : state) {
+        disk.store().SetInt("CurrentGameLevel", ++level);
+        if (!disk.store().Sync()) state.SkipWithError("the sync failed");
+    }
+}
+BENCHMARK(LevelCompletedOnTheDisk)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -450,6 +450,8 @@ bool SettingsStore::Rewrite() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     journalBytes_ = liveBytes_ = bytes.size();
+    // The contents are on the disk already; the new name is, after the folder's next sync.
+    folderSynced_ = false;
     return fd_ >= 0;
 }
 
@@ -528,7 +530,36 @@ void SettingsStore::Flush() {
         return;  // kept pending: the next flush tries again
     }
     pending_.clear();
+    synced_ = false;
     if (journalBytes_ > kRewriteThreshold && journalBytes_ > 4 * liveBytes_) Rewrite();
+}
+
+bool SettingsStore::Sync() {
+    Flush();
+    if (fd_ < 0 || !pending_.empty()) return false;
+    if (synced_ && folderSynced_) return true;
+    if (!synced_) {
+        if (::fdatasync(fd_) != 0) {
+            Log::Error("cannot make sure the saved settings in ", file_.string(), " are on the disk: ",
+                       std::strerror(errno));
+            return false;
+        }
+        synced_ = true;
+    }
+    if (!folderSynced_) {
+        const int folder = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool done = folder >= 0 && ::fsync(folder) == 0;
+        const int error = errno;
+        if (folder >= 0) ::close(folder);
+        if (!done) {
+            Log::Error("cannot make sure the folder of the saved settings, ", file_.parent_path().string(),
+                       ", is on the disk: ", std::strerror(error));
+            return false;
+        }
+        folderSynced_ = true;
+    }
+    ++syncs_;
+    return true;
 }
 
 bool SettingsStore::AppendRecord(const std::vector<std::uint8_t>& payload) {

@@ -21,6 +21,8 @@ namespace engine {
 //     process being killed;
 //   - a kill in the middle of a flush leaves at most a torn last record, which
 //     the next start drops quietly: the file is always readable;
+//   - a sync goes further: once it returns, the values survive a power cut
+//     too. It waits for the disk, so it is kept for progress that matters;
 //   - the journal is rewritten whole (to a new file renamed over the old one)
 //     at open, when it has grown well past its live contents, and at close.
 // A lock file keeps a second process off the same folder. A store file that
@@ -63,6 +65,13 @@ public:
 
     // Makes every change so far survive a crash of the process.
     void Flush();
+    // Flushes, then waits until every change so far is on the disk (the
+    // journal's contents and its entry in the folder), so it survives a power
+    // cut. False when the store lives in memory, or (logged) when the system
+    // refuses.
+    bool Sync();
+    // Times a sync waited for the disk since the store opened.
+    std::uint64_t syncs() const { return syncs_; }
 
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
@@ -88,6 +97,9 @@ private:
     int lockFd_ = -1;
     std::uint64_t journalBytes_ = 0;
     std::uint64_t liveBytes_ = 0;
+    std::uint64_t syncs_ = 0;
+    bool synced_ = true;        // nothing written since the last sync
+    bool folderSynced_ = true;  // the journal's current name is on the disk
 };
 
 }  // namespace engine

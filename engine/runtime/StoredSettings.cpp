@@ -1,5 +1,7 @@
 #include "engine/runtime/StoredSettings.h"
 
+#include <utility>
+
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SettingsStore.h"
 
@@ -68,7 +70,18 @@ void StoredSettings::Written() {
 }
 
 StoredSettings::Batch::~Batch() {
-    if (--depth_ == 0) Flush();
+    if (--depth_ == 0) EndOfBatch();
+}
+
+void StoredSettings::EndOfBatch() {
+    const bool durable = std::exchange(durable_, false);
+    SettingsStore* s = store();
+    if (!s) return;
+    if (durable) {
+        s->Sync();
+    } else {
+        s->Flush();
+    }
 }
 
 }  // namespace engine

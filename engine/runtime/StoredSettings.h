@@ -21,6 +21,15 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
 
+    // A batch for progress that matters (a completed level, a purchase, a
+    // switch): the end of the outermost batch also waits until the changes are
+    // on the disk, so a power cut right after cannot lose them. It costs a
+    // wait for the disk; everything else takes the cheap path.
+    class DurableBatch : public Batch {
+    public:
+        DurableBatch() { durable_ = true; }
+    };
+
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -34,7 +43,9 @@ public:
 
 private:
     static void Written();
+    static void EndOfBatch();
     static inline int depth_ = 0;
+    static inline bool durable_ = false;  // some open batch asked for the disk
 };
 
 }  // namespace engine

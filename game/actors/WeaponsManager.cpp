@@ -1,5 +1,6 @@
 #include "game/actors/WeaponsManager.h"
 
+#include "engine/runtime/StoredSettings.h"
 #include "game/actors/PlayerMode.h"
 #include "game/actors/PlayerStates.h"
 #include "game/economy/PlayerData.h"
@@ -144,9 +145,13 @@ bool WeaponsManager::UnlockWeapon(eWeapon type) {
     // A weapon the player owns is not paid for again.
     if (weapon->weaponData.isUnlocked()) return true;
     if (!weapon->CanUnlockWeapon()) return false;
-    for (const RequiredResource& price : weapon->weaponData.requiredResources)
-        ResourcesManager::RemoveResources(price.Type, price.Amount);
-    weapon->weaponData.setIsUnlocked(true);
+    {
+        // Paid and owned together, and on the disk before the purchase is shown.
+        const engine::StoredSettings::DurableBatch purchase;
+        for (const RequiredResource& price : weapon->weaponData.requiredResources)
+            ResourcesManager::RemoveResources(price.Type, price.Amount);
+        weapon->weaponData.setIsUnlocked(true);
+    }
     PlayBuy();
     RaiseIfHeard(OnWeaponUnlocked, type);
     return true;

@@ -1,6 +1,7 @@
 #include "game/flow/GameManager.h"
 
 #include "engine/runtime/Content.h"
+#include "engine/runtime/StoredSettings.h"
 #include "engine/runtime/Time.h"
 #include "game/flow/Analytics.h"
 #include "game/flow/DataManager.h"
@@ -40,7 +41,10 @@ void GameManager::StartLevel() {
 
 void GameManager::LevelCompleted() {
     SetGameState(GameStates::GameComplete);
-    if (GameData* data = DataManager::GetGameData()) data->SetCurrentGameLevel(data->CurrentGameLevel() + 1);
+    if (GameData* data = DataManager::GetGameData()) {
+        const engine::StoredSettings::DurableBatch onTheDisk;  // a power cut after the win screen keeps the level
+        data->SetCurrentGameLevel(data->CurrentGameLevel() + 1);
+    }
     OnLevelComplete.Raise();
     Analytics::LevelCompleted();
 }

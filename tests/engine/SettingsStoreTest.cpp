@@ -143,6 +143,30 @@ TEST_F(SettingsStoreTest, FlushedValuesAreThereAfterReopeningAndDeletesStick) {
     EXPECT_EQ(again.GetString("s"), "x y");
 }
 
+TEST_F(SettingsStoreTest, ASyncWritesWhatIsPendingAndWaitsOnlyWhenThereIsSomethingNew) {
+    SettingsStore store(folder);
+    ASSERT_TRUE(store.openError().empty()) << store.openError();
+    store.SetInt("CurrentGameLevel", 2);
+    EXPECT_TRUE(store.Sync());
+    EXPECT_EQ(store.syncs(), 1u);
+    EXPECT_EQ(testsupport::OnDisk(folder), (testsupport::StoredValues{{"CurrentGameLevel", 2}}))
+        << "a sync flushes first";
+    EXPECT_TRUE(store.Sync());
+    EXPECT_EQ(store.syncs(), 1u) << "nothing new: no wait";
+    store.SetInt("SoundOn", 0);
+    store.Flush();
+    EXPECT_TRUE(store.Sync());
+    EXPECT_EQ(store.syncs(), 2u) << "a flushed change still has to reach the disk";
+
+    SettingsStore memory;
+    memory.SetInt("k", 1);
+    EXPECT_FALSE(memory.Sync());
+    SettingsStore refused(folder);
+    refused.SetInt("k", 1);
+    EXPECT_FALSE(refused.Sync());
+    EXPECT_EQ(refused.syncs(), 0u);
+}
+
 TEST_F(SettingsStoreTest, ASecondCopyOnTheSameFolderIsRefused) {
     SettingsStore first(folder);
     ASSERT_TRUE(first.openError().empty());

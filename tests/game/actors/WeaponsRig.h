@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ protected:
     void SetUp() override {
         engine::EngineOptions options;
         options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/weapons";
+        options.dataDir = dataDir;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         content = engine_->Find<engine::Content>();
         catalogue = content->Load<EnemiesData>("data/Enemies.json");
@@ -172,6 +174,7 @@ protected:
 
     void Seconds(double s) { engine_->RunSeconds(s); }
 
+    std::filesystem::path dataDir;  // the stored settings live in memory unless a test sets a folder before SetUp
     std::unique_ptr<engine::Engine> engine_;
     engine::Content* content = nullptr;
     EnemiesData* catalogue = nullptr;

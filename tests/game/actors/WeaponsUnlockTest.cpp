@@ -2,12 +2,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/runtime/SettingsStore.h"
 #include "engine/runtime/StoredSettings.h"
 #include "game/actors/ArmoryPickups.h"
 #include "game/actors/WeaponSelectionObject.h"
 #include "game/level/RoomData.h"
 #include "game/level/RoomManager.h"
 #include "tests/game/actors/WeaponsRig.h"
+#include "tests/support/StoredOnDisk.h"
 
 namespace {
 
@@ -71,6 +73,45 @@ TEST_F(WeaponsUnlock, UnlockingPaysOnlyWhenThePriceIsThere) {
         EXPECT_EQ(Plays("sounds/Buy.wav") - buys, k.unlocked ? 1 : 0);
     }
     WeaponsManager::OnWeaponUnlocked -= counting;
+}
+
+// A purchase on a store on disk.
+class WeaponsPurchase : public WeaponsUnlock {
+protected:
+    void SetUp() override {
+        dataDir = testsupport::FreshFolder();
+        WeaponsUnlock::SetUp();
+    }
+    void TearDown() override {
+        WeaponsUnlock::TearDown();
+        engine_.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+};
+
+TEST_F(WeaponsPurchase, PaymentAndWeaponReachTheDiskTogetherBeforeThePurchaseIsAnnounced) {
+    MakePlayer();
+    ResourcesManager::SetAmount(ResourceType::Coins, 300.0f);
+    const engine::SettingsStore& store = engine_->Get<engine::SettingsStore>();
+    const testsupport::StoredValues before = testsupport::OnDisk(dataDir);
+    const std::uint64_t syncs = store.syncs();
+    std::vector<testsupport::StoredValues> whilePaying;
+    const auto paying = [&](ResourceType) { whilePaying.push_back(testsupport::OnDisk(dataDir)); };
+    std::uint64_t syncsWhenAnnounced = 0;
+    const auto announced = [&](eWeapon) { syncsWhenAnnounced = store.syncs(); };
+    ResourcesManager::OnCurrencyChange += paying;
+    WeaponsManager::OnWeaponUnlocked += announced;
+    const bool bought = weapons->UnlockWeapon(eWeapon::Shotgun);
+    ResourcesManager::OnCurrencyChange -= paying;
+    WeaponsManager::OnWeaponUnlocked -= announced;
+
+    ASSERT_TRUE(bought);
+    ASSERT_EQ(whilePaying.size(), 1u);
+    EXPECT_EQ(whilePaying[0], before) << "a kill halfway through the purchase keeps the coins and no weapon";
+    EXPECT_EQ(syncsWhenAnnounced, syncs + 1);
+    const testsupport::StoredValues after = testsupport::OnDisk(dataDir);
+    EXPECT_EQ(std::get<int>(after.at("ShotgunisUnlocked")), 1);
+    EXPECT_NE(after, before);
 }
 
 TEST_F(WeaponsUnlock, AWeaponAlreadyOwnedIsNotPaidForAgain) {

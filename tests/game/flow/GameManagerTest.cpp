@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/level/LevelData.h"
+#include "tests/support/StoredOnDisk.h"
 
 namespace {
 
@@ -310,6 +311,29 @@ TEST_F(GameManagerTest, LevelCompletedCountsTheLevelAnnouncesItThenReportsIt) {
     EXPECT_EQ(seen[1].reports, before + 1);
     ASSERT_EQ(engine.Get<engine::Publisher>().reports().size(), before + 2);
     EXPECT_EQ(LastReport(engine)["event"], "level_completed");
+}
+
+TEST_F(GameManagerTest, ACompletedLevelIsOnTheDiskBeforeItIsAnnounced) {
+    const std::filesystem::path folder = testsupport::FreshFolder();
+    {
+        engine::EngineOptions options = FlowContent();
+        options.dataDir = folder;
+        engine::Engine engine(std::move(options));
+        GameManager& manager = LoadGame(engine);
+        const engine::SettingsStore& store = engine.Get<engine::SettingsStore>();
+        const std::uint64_t before = store.syncs();
+        std::uint64_t syncsWhenAnnounced = 0;
+        const engine::Delegate<void()> look = [&] { syncsWhenAnnounced = store.syncs(); };
+        GameManager::OnLevelComplete += look;
+        manager.LevelCompleted();
+        GameManager::OnLevelComplete -= look;
+        EXPECT_EQ(syncsWhenAnnounced, before + 1);
+        EXPECT_EQ(std::get<int>(testsupport::OnDisk(folder).at(std::string(StoredKeys::CurrentGameLevel))), 2);
+
+        manager.SetGameState(GameStates::Playing);
+        EXPECT_EQ(store.syncs(), before + 1) << "other progress keeps the cheap path";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameManagerTest, LevelFailedAnnouncesGameOverThenReportsADeath) {

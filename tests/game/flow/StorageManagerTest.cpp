@@ -67,7 +67,7 @@ TEST(StorageManager, ASwitchIsWrittenAsOneOrZero) {
     }
 }
 
-TEST(StorageManager, WritingASwitchSavesItAtOnce) {
+TEST(StorageManager, WritingASwitchSavesItAtOnceOnTheDisk) {
     const fs::path folder =
         fs::temp_directory_path() /
         ("railguard-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -79,6 +79,7 @@ TEST(StorageManager, WritingASwitchSavesItAtOnce) {
         StorageManager* manager = StorageManager::Instance();
         manager->SetSoundOn(false);
         manager->SetHapticsOn(false);
+        EXPECT_EQ(engine.Get<engine::SettingsStore>().syncs(), 2u) << "each switch waits for the disk";
         const auto saved = OnDisk(folder);
         EXPECT_EQ(saved.size(), 2u);
         EXPECT_TRUE(saved.contains(StoredKeys::SoundOn));
