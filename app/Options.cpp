@@ -165,6 +165,13 @@ const std::vector<ValueOption>& valueOptions() {
              o.jobs = *n;
              return {};
          }},
+        {"--kill-trials",
+         [](std::string_view v, Options& o) -> std::string {
+             const auto n = ParseCount(v);
+             if (!n || *n == 0 || *n > 100000) return "--kill-trials expects a number of trials from 1 to 100000, got " + Quote(v);
+             o.killTrials = *n;
+             return {};
+         }},
         {"--balance-dir",
          [](std::string_view v, Options& o) -> std::string {
              if (v.empty()) return "--balance-dir expects a folder, got an empty value";
@@ -261,7 +268,13 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     if (o.screenshot && !o.frames && !o.seconds) result.error = "--screenshot needs --frames N or --seconds S";
     if (o.recordScript && !o.autoplay) result.error = "--record-script writes the bot's inputs, so it needs --autoplay";
     if (o.levels && !o.autoplay) result.error = "--levels counts the bot's levels, so it needs --autoplay";
-    if (o.jobs && !o.balance) result.error = "--jobs sets the worker processes of --balance";
+    if (o.jobs && !o.balance && !o.killTrials) {
+        result.error = "--jobs sets the worker processes of --balance or the folders of --kill-trials";
+    }
+    if (o.killTrials && (o.balance || o.script || o.autoplay || o.headless || o.offscreen || o.screenshot || o.record ||
+                         o.demo || o.dataDir || o.frames || o.seconds || o.dumpState)) {
+        result.error = "--kill-trials runs games of its own on folders of its own; it takes only --jobs, --seed and --assets";
+    }
     if (o.balanceDir && !o.balance) result.error = "--balance-dir is where --balance writes its report";
     if (o.demo && (o.headless || o.script || o.autoplay || o.balance || o.record || o.recordScript || o.runReport ||
                    o.dataDir || o.level || o.levels || o.screenshot)) {
@@ -308,8 +321,10 @@ std::string UsageText() {
            "  --run-report FILE  write the run's figures (rooms, health, losses, perks) as JSON at exit\n"
            "  --record-script F  with --autoplay: write the bot's inputs to F as a script that replays the run\n"
            "  --balance N        play N seeded headless bot runs of one level, then write a balance report\n"
-           "  --jobs J           worker processes for --balance (default: the machine's cores)\n"
+           "  --jobs J           worker processes for --balance or --kill-trials (default: the machine's cores)\n"
            "  --balance-dir DIR  where --balance writes balance.html and balance.json (default: .)\n"
+           "  --kill-trials N    kill N headless runs at random instants and check that the saved progress\n"
+           "                     survives each (with --jobs J folders at a time and --seed S)\n"
            "  --record F.mp4     record the drawn run at 30 frames a second (PNG frames without ffmpeg)\n"
            "  --demo DIR         the good bot plays Level1 without a window, telling each room as it ends;\n"
            "                     pictures of the run go to DIR/railguard-demo.png (what ./play does without a display)\n"

@@ -39,10 +39,11 @@ struct Options {
     std::optional<std::filesystem::path> runReport;   // the run's figures as JSON, written at exit
     std::optional<std::filesystem::path> recordScript;  // the bot's inputs written as a script
     std::optional<std::uint64_t> balance;             // N bot runs in worker processes, then a report
-    std::optional<std::uint64_t> jobs;                // worker processes of --balance
+    std::optional<std::uint64_t> jobs;                // worker processes of --balance, folders of --kill-trials
     std::optional<std::filesystem::path> balanceDir;  // where --balance writes balance.html and .json
     std::optional<std::filesystem::path> record;      // a video (.mp4) or PNG frames of the run
     std::optional<std::filesystem::path> demo;        // the good bot plays Level1 offscreen; pictures go here
+    std::optional<std::uint64_t> killTrials;          // N runs killed at random instants, the store checked after each
 };
 
 struct ParsedOptions {

@@ -21,6 +21,7 @@
 #include "app/StateDump.h"
 #include "app/Version.h"
 #include "app/balance/RunBalance.h"
+#include "app/trials/KillTrials.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SettingsStore.h"
@@ -201,6 +202,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     if (options.checkAssets) return CheckAssets(contentRoot, out, err);
     if (options.plotCurves) return PlotCurves(contentRoot, *options.plotCurves, out, err);
     if (options.balance) return RunBalance(options, contentRoot, out, err);
+    if (options.killTrials) return RunKillTrials(options, out, err);
 
     // The whole script is checked before the game starts.
     std::optional<Script> script;

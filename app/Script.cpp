@@ -97,6 +97,10 @@ std::string ReadDump(const Json&, const Json& value, ScriptCommand& command) {
     return ReadText(value, command, "a file name or - for the standard output");
 }
 
+std::string ReadEcho(const Json&, const Json& value, ScriptCommand& command) {
+    return ReadText(value, command, "a text to print");
+}
+
 std::string ReadScreenshot(const Json&, const Json& value, ScriptCommand& command) {
     if (std::string problem = ReadText(value, command, "a .png file name"); !problem.empty()) return problem;
     if (!command.text.ends_with(".png")) return "expects a .png file name, got '" + command.text + "'";
@@ -163,6 +167,7 @@ const std::vector<CommandEntry>& Entries() {
         {"joystick", Kind::Joystick, ReadJoystick},
         {"key", Kind::Key, ReadKey},
         {"dump", Kind::Dump, ReadDump},
+        {"echo", Kind::Echo, ReadEcho},
         {"screenshot", Kind::Screenshot, ReadScreenshot},
         {"expect", Kind::Expect, ReadExpect},
         {"until", Kind::Until, ReadUntil},

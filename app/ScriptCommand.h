@@ -14,13 +14,13 @@ namespace railguard {
 
 // One line of a script, checked and ready to run.
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, Pointer, Joystick, Key, Dump, Screenshot, Expect, Until, Call };
+    enum class Kind { Wait, Frames, Tap, Pointer, Joystick, Key, Dump, Echo, Screenshot, Expect, Until, Call };
 
     int line = 0;  // in the file, counting from 1
     Kind kind = Kind::Frames;
     double seconds = 0.0;                                     // wait; until: its time limit
     std::uint64_t frames = 0;                                 // frames
-    std::string text;                                         // tap, key, dump, screenshot, call: its text value
+    std::string text;                                         // tap, key, dump, echo, screenshot, call: its text value
     engine::Vec2 joystick{0.0f};                              // joystick
     engine::Vec2 point{0.0f};                                 // pointer: fractions of the screen from the top left
     bool down = true;                                         // pointer: held, or let go

@@ -133,6 +133,7 @@ bool ScriptRunner::Execute(engine::Engine& engine, const ScriptCommand& command)
                 return Fail(command, problem);
             }
             return true;
+        case Kind::Echo: out_ << command.text << std::endl; return true;  // at once: someone may be watching
         case Kind::Screenshot:
             if (std::string problem = engine.platform().SaveScreenshot(engine, command.text); !problem.empty()) {
                 return Fail(command, "cannot take the screenshot '" + command.text + "': " + problem);

@@ -2,22 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <deque>
-#include <fcntl.h>
-#include <fstream>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
-extern char** environ;
+#include "app/ChildProcess.h"
 
 namespace railguard {
 
 namespace {
 
-// A run lasts at most two hours of game time at 60 frames a second.
 constexpr std::uint64_t kWorkerFrameCap = 144000;  // 40 minutes of game time: a bot stuck that long has lost its way
 
 struct RunningWorker {
@@ -28,44 +21,6 @@ struct RunningWorker {
 WorkerJob JobFor(const std::filesystem::path& temp, std::uint64_t seed) {
     const std::string k = std::to_string(seed);
     return {seed, temp / ("data-" + k), temp / ("run-" + k + ".json"), temp / ("run-" + k + ".log")};
-}
-
-// Starts the worker in a process group of its own, so Ctrl+C reaches only us
-// and we end the workers ourselves. Returns 0 when it cannot start.
-pid_t SpawnWorker(const std::vector<std::string>& argv, const WorkerJob& job, std::string& why) {
-    if (argv.empty()) {
-        why = "the worker command is empty";
-        return 0;
-    }
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&files);
-    posix_spawnattr_init(&attributes);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, job.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    sigaddset(&defaults, SIGHUP);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, args[0], &files, &attributes, args.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
-    if (error != 0) {
-        why = "cannot start '" + argv[0] + "': " + std::strerror(error);
-        return 0;
-    }
-    return pid;
 }
 
 WorkerResult CollectWorker(const WorkerJob& job, int status) {
@@ -91,9 +46,7 @@ WorkerResult CollectWorker(const WorkerJob& job, int status) {
 }  // namespace
 
 WorkerCommand GameWorker(const Options& options) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = "/proc/self/exe";
+    const std::filesystem::path exe = ThisExecutable();
     const std::string bot = options.bot;
     const int level = options.level.value_or(1);
     const std::optional<std::filesystem::path> assets = options.assets;
@@ -123,18 +76,6 @@ WorkerCommand GameWorker(const Options& options) {
     };
 }
 
-std::string LastLines(const std::filesystem::path& file, std::size_t lines) {
-    std::ifstream in(file, std::ios::binary);
-    std::deque<std::string> last;
-    for (std::string line; std::getline(in, line);) {
-        last.push_back(line);
-        if (last.size() > lines) last.pop_front();
-    }
-    std::string text;
-    for (const std::string& line : last) text += line + "\n";
-    return text;
-}
-
 PoolResult RunWorkerPool(const PoolSettings& settings) {
     PoolResult pool;
     const std::uint64_t jobs = std::max<std::uint64_t>(1, settings.jobs);
@@ -154,7 +95,7 @@ PoolResult RunWorkerPool(const PoolSettings& settings) {
             std::error_code ec;
             std::filesystem::create_directories(job.dataDir, ec);
             std::string why;
-            const pid_t pid = ec ? 0 : SpawnWorker(settings.command(job), job, why);
+            const pid_t pid = ec ? 0 : SpawnLogged(settings.command(job), job.log, why);
             if (pid == 0) {
                 if (ec) why = "cannot make the folder '" + job.dataDir.string() + "': " + ec.message();
                 pool.results.push_back({job.seed, std::nullopt, why, {}});

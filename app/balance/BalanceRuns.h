@@ -54,7 +54,4 @@ struct PoolResult {
 // Runs the workers, `jobs` at a time, each with its own seed.
 PoolResult RunWorkerPool(const PoolSettings& settings);
 
-// The last `lines` lines of a text file.
-std::string LastLines(const std::filesystem::path& file, std::size_t lines);
-
 }  // namespace railguard

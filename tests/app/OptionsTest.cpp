@@ -70,7 +70,10 @@ TEST(Options, BadCommandLinesNameWhatIsWrong) {
         {{"--bot="}, "--bot expects a bot name"},
         {{"--balance", "0"}, "--balance expects a number of runs from 1 to 100000, got '0'"},
         {{"--jobs", "0"}, "--jobs expects a number of processes from 1 to 1024, got '0'"},
-        {{"--jobs", "4"}, "--jobs sets the worker processes of --balance"},
+        {{"--jobs", "4"}, "--jobs sets the worker processes of --balance or the folders of --kill-trials"},
+        {{"--kill-trials", "0"}, "--kill-trials expects a number of trials from 1 to 100000, got '0'"},
+        {{"--kill-trials", "5", "--data-dir", "d"},
+         "--kill-trials runs games of its own on folders of its own; it takes only --jobs, --seed and --assets"},
         {{"--balance", "4", "--script", "x.jsonl"},
          "--balance runs headless bots only; leave out --script, --record, --offscreen, --screenshot, "
          "--record-script and --run-report"},

@@ -204,4 +204,12 @@ TEST(ScriptRunner, DumpToTheStandardOutputIsTheWholeState) {
     EXPECT_EQ(dump["frame"], 1);
 }
 
+TEST(ScriptRunner, EchoPrintsWhenItsLineRunsAfterWhatCameBefore) {
+    engine::Engine engine;
+    const Played played = Play(engine, "{\"echo\": \"start\"}\n{\"frames\": 3}\n{\"echo\": \"after 3\"}\n");
+    EXPECT_TRUE(played.finished);
+    EXPECT_EQ(played.out.str(), "start\nafter 3\n");
+    EXPECT_EQ(played.frames, 4u);
+}
+
 }  // namespace

@@ -34,7 +34,8 @@ TEST(Script, LinesReadOrAreRefusedWithWhatIsWrong) {
          "test.jsonl:1: until: takes \"within\" as a number of game seconds above 0, got a number"},
         {"within on another command", R"({"wait": 1, "within": 2})",
          "test.jsonl:1: unknown command 'within' (commands: wait, frames, tap, pointer, joystick, key, dump, "
-         "screenshot, expect, until, call)"},
+         "echo, screenshot, expect, until, call)"},
+        {"echo of nothing", R"({"echo": ""})", "test.jsonl:1: echo: expects a text to print, got an empty text"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
