@@ -1,10 +1,8 @@
 #include "game/flow/IOManager.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <fcntl.h>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -12,12 +10,11 @@
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
-#include "engine/core/FileWrite.h"
+#include "engine/core/ReplaceFile.h"
 #include "engine/scene/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
@@ -31,8 +28,6 @@ namespace {
 // Largest file the stream format can describe: header, string record with a
 // 5-byte length prefix and the longest text, end record.
 constexpr std::uintmax_t kLargestSaveFile = 17 + 1 + 4 + 5 + kNrbfMaxTextBytes + 1;
-
-std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // The name as a log line can show it: control characters escaped.
 std::string Printable(std::string_view name) {
@@ -137,43 +132,6 @@ std::optional<SaveFile> Locate(const fs::path& folder, std::string_view name, st
     return out;
 }
 
-// Writes the bytes to a file next to the target, then renames it over the
-// target, so the save holds either its old bytes or all of the new ones.
-// Empty on success, else the problem.
-std::string WriteReplacing(const fs::path& target, const std::string& bytes) {
-    fs::path partial = target;
-    partial += std::string(IOManager::kPartialSuffix);
-    // A leftover from an interrupted save goes first, so the new file is our
-    // own and never a link to something else.
-    if (::unlink(partial.c_str()) != 0 && errno != ENOENT) {
-        return "cannot remove " + partial.string() + ": " + ErrnoText(errno);
-    }
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot create " + partial.string() + ": " + ErrnoText(errno);
-    bool written = engine::WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        ::unlink(partial.c_str());
-        return "cannot write " + partial.string() + ": " + ErrnoText(error);
-    }
-    if (::rename(partial.c_str(), target.c_str()) != 0) {
-        error = errno;
-        ::unlink(partial.c_str());
-        return "cannot replace " + target.string() + ": " + ErrnoText(error);
-    }
-    // Makes the rename itself durable; a failure here loses nothing already written.
-    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return {};
-}
-
 // The registered type of the asset, when fields of it can be read and written.
 const engine::TypeInfo* AssetType(const engine::DataAsset& asset, std::string& why) {
     const engine::TypeInfo* type = engine::TypeRegistry::Of(typeid(asset));
@@ -269,7 +227,7 @@ bool IOManager::Save(std::string_view saveName, engine::DataAsset& asset) {
                  "the asset's fields are too long for a save (" + std::to_string(text.size()) + " bytes of JSON)");
             return false;
         }
-        why = WriteReplacing(file.path, bytes);
+        why = engine::ReplaceFile(file.path, bytes, kPartialSuffix);
         if (!why.empty()) {
             Fail(action, saveName, why);
             return false;

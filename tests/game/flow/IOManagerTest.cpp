@@ -20,6 +20,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/ReflectFields.h"
 #include "game/flow/IOManager.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -298,6 +299,29 @@ TEST_F(IOManagerTest, SaveReplacesTheOldFileAndLeavesNothingElse) {
     Assign(loaded, kHeld);
     EXPECT_TRUE(io.Load("hero.json", loaded));
     EXPECT_EQ(FieldsOf(loaded), FieldsOf(second));
+}
+
+TEST_F(IOManagerTest, ASaveThatDoesNotFitOnTheDiskKeepsThePreviousOneAndSaysSo) {
+    SaveProbe first;
+    Assign(first, {1, 1.0f, "first", {1}, Tier::Gold});
+    ASSERT_TRUE(io.Save("hero.json", first));
+    const std::string previous = ReadFile(saves / "hero.json");
+
+    SaveProbe longer;
+    Assign(longer, {2, 2.0f, std::string(2000, 'l'), std::vector<int>(100, 2), Tier::Bronze});
+    engine::LogCapture log;
+    {
+        const testsupport::FileSizeLimit full(previous.size() + 16);
+        EXPECT_FALSE(io.Save("hero.json", longer));
+    }
+    EXPECT_EQ(ReadFile(saves / "hero.json"), previous);
+    EXPECT_EQ(Names(saves), std::vector<std::string>{"hero.json"});
+    EXPECT_TRUE(log.Contains("IOManager: cannot save 'hero.json': cannot write " +
+                             (saves / "hero.json.saving").string() + ": File too large"));
+    SaveProbe loaded;
+    Assign(loaded, kHeld);
+    EXPECT_TRUE(io.Load("hero.json", loaded));
+    EXPECT_EQ(FieldsOf(loaded), FieldsOf(first));
 }
 
 TEST_F(IOManagerTest, SaveCreatesMissingSubfolders) {
