@@ -1,12 +1,42 @@
 #include "engine/runtime/Publisher.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 #include "engine/runtime/Engine.h"
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ReflectFields.h"
 
 namespace engine {
+
+namespace {
+
+std::string SystemError(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// Appends the line and its newline in one go; a write that fails part way
+// (a full disk) is cut back off, so the file holds whole lines only.
+// Empty on success, else the problem.
+std::string AppendLine(const std::filesystem::path& file, const std::string& line) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return SystemError(errno);
+    struct stat before {};
+    const std::string text = line + '\n';
+    std::string problem;
+    if (::fstat(fd, &before) != 0) {
+        problem = SystemError(errno);
+    } else if (!WriteAll(fd, text.data(), text.size())) {
+        problem = SystemError(errno);
+        if (::ftruncate(fd, before.st_size) != 0) problem += " (a part of the line may be left at its end)";
+    }
+    ::close(fd);
+    return problem;
+}
+
+}  // namespace
 
 Publisher::Publisher(std::filesystem::path dataDir, double readyDelay)
     : file_(dataDir.empty() ? std::filesystem::path() : dataDir / kReportFile),
@@ -37,9 +67,10 @@ void Publisher::Report(std::string_view event) { Report(event, Json::object()); 
 void Publisher::Write(const std::string& line) {
     reports_.push_back(line);
     if (file_.empty()) return;
-    std::ofstream out(file_, std::ios::app);
-    out << line << '\n';
-    if (!out) Log::Warning("cannot write the report to ", file_.string());
+    const std::string problem = AppendLine(file_, line);
+    // One message per run of failures, not one per report.
+    if (!problem.empty() && !writeFailing_) Log::Warning("cannot write the report to ", file_.string(), ": ", problem);
+    writeFailing_ = !problem.empty();
 }
 
 Publisher* CurrentPublisher() {

@@ -14,7 +14,8 @@ namespace engine {
 // The publisher's services: a ready signal at start, and the reports the game
 // sends (what happened, with its details). This one signals ready after a
 // delay and appends one JSON line per report to analytics.jsonl in the data
-// folder: {"event": ..., then the details' fields}.
+// folder: {"event": ..., then the details' fields}. A report that cannot be
+// written is kept in memory and said once, and leaves no half line in the file.
 class Publisher final : public EngineSystem {
 public:
     static constexpr std::string_view kReportFile = "analytics.jsonl";
@@ -42,6 +43,7 @@ private:
     double readyDelay_;
     bool ready_ = false;
     bool announced_ = false;
+    bool writeFailing_ = false;
     std::vector<std::string> reports_;
 };
 

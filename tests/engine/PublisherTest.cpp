@@ -9,7 +9,9 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Publisher.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ReflectFields.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -165,6 +167,29 @@ TEST_F(PublisherTest, WithoutADataFolderReportsStayInMemory) {
         EXPECT_EQ(reports[1]["text"], "in memory");
     }
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(PublisherTest, AFullDiskKeepsTheFileToWholeLinesAndSaysSoOnce) {
+    engine::Engine engine(InFolder());
+    engine::Publisher& publisher = engine.Get<engine::Publisher>();
+    publisher.Report("level_started", {{"level", 1}});
+    const std::vector<std::string> before = ReadLines(ReportFile());
+    engine::LogCapture log;
+    {
+        // Room for a few bytes more: the next line is cut short by the disk.
+        const testsupport::FileSizeLimit full(fs::file_size(ReportFile()) + 5);
+        publisher.Report("checkpoint", {{"text", "room 2 cleared"}});
+        publisher.Report("level_completed");
+    }
+    EXPECT_EQ(ReadLines(ReportFile()), before);
+    EXPECT_EQ(publisher.reports().size(), 3u) << "the reports stay in memory";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("cannot write the report to " + ReportFile().string() + ": File too large"));
+
+    publisher.Report("level_failed", {{"reason", "Death"}, {"detail", ""}});
+    const std::vector<engine::Json> reports = Parse(ReadLines(ReportFile()));
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1]["event"], "level_failed");
 }
 
 }  // namespace
