@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/FrameRecorder.h"
+#include "app/OutputFile.h"
 #include "app/PlotCurves.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/DemoFolder.h"
@@ -119,6 +120,23 @@ std::string RecordedScriptHeader(const Options& options) {
            "railguard --headless --seed " + seed + level + " --script FILE on a fresh data folder.";
 }
 
+// The first output file written at the end of the run that could not be written.
+std::string OutputsProblem(const Options& options) {
+    const std::pair<std::string_view, const std::optional<std::filesystem::path>*> outputs[] = {
+        {"--run-report", &options.runReport},
+        {"--dump-state", &options.dumpState},
+        {"--screenshot", &options.screenshot},
+        {"--record-script", &options.recordScript},
+    };
+    for (const auto& [name, file] : outputs) {
+        if (!*file || **file == "-") continue;
+        if (std::string problem = OutputFileProblem(**file); !problem.empty()) {
+            return "cannot write " + std::string(name) + " '" + (*file)->string() + "': " + problem;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::filesystem::path FindContentRoot(const Options& options) {
@@ -165,6 +183,16 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         return kExitOk;
     }
 
+    // Bad paths stop the run before anything is created or played.
+    if (options.assets && !std::filesystem::is_directory(*options.assets)) {
+        err << "railguard: --assets expects a folder, got '" << options.assets->string() << "'\n";
+        return kExitUsage;
+    }
+    if (std::string problem = OutputsProblem(options); !problem.empty()) {
+        err << "railguard: " << problem << "\n";
+        return kExitUsage;
+    }
+
     // The demo is the good bot's Level1, drawn offscreen, on a data folder of its own.
     std::optional<DemoFolder> demo;
     if (options.demo) {
@@ -190,10 +218,6 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
 
     const std::filesystem::path contentRoot = FindContentRoot(options);
-    if (options.assets && !std::filesystem::is_directory(*options.assets)) {
-        err << "railguard: --assets expects a folder, got '" << options.assets->string() << "'\n";
-        return kExitUsage;
-    }
     if (contentRoot.empty()) {
         err << "railguard: no content folder found next to the game or in its source tree; pass --assets DIR\n";
         return kExitContent;

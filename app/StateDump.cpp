@@ -1,11 +1,9 @@
 #include "app/StateDump.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <ostream>
 #include <nlohmann/json.hpp>
 
+#include "app/OutputFile.h"
 #include "engine/runtime/Automation.h"
 
 namespace railguard {
@@ -17,12 +15,8 @@ std::string WriteStateDump(const std::string& target, std::ostream& out) {
         out << text << std::flush;
         return {};
     }
-    errno = 0;
-    std::ofstream file(target, std::ios::binary | std::ios::trunc);
-    if (file) file << text << std::flush;
-    if (!file) {
-        const std::string reason = errno != 0 ? std::strerror(errno) : "write failed";
-        return "cannot write the state dump to '" + target + "': " + reason;
+    if (std::string problem = WriteOutputFile(target, text); !problem.empty()) {
+        return "cannot write the state dump to '" + target + "': " + problem;
     }
     return {};
 }

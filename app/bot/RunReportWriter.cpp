@@ -1,11 +1,9 @@
 #include "app/bot/RunReportWriter.h"
 
-#include <cerrno>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 
+#include "app/OutputFile.h"
 #include "app/bot/JsonField.h"
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Engine.h"
@@ -138,12 +136,8 @@ void RunReportWriter::FollowOutcome(const Json& dump) {
 Json RunReportWriter::Figures() const { return report_; }
 
 std::string RunReportWriter::Write(const std::filesystem::path& file) const {
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << report_.dump(2) << "\n" << std::flush;
-    if (!out) {
-        return "cannot write the run report to '" + file.string() + "': " + (errno ? std::strerror(errno) : "write failed");
-    }
+    const std::string problem = WriteOutputFile(file, report_.dump(2) + "\n");
+    if (!problem.empty()) return "cannot write the run report to '" + file.string() + "': " + problem;
     return {};
 }
 
