@@ -96,7 +96,7 @@ const std::vector<ValueOption>& valueOptions() {
         {"--window",
          [](std::string_view v, Options& o) -> std::string {
              const auto size = ParseSize(v);
-             if (!size) return "--window expects a size WIDTHxHEIGHT from 64x64 up, such as 720x1280, got " + Quote(v);
+             if (!size) return "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got " + Quote(v);
              o.windowSize = *size;
              return {};
          }},

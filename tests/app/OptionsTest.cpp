@@ -81,10 +81,48 @@ TEST(Options, BadCommandLinesNameWhatIsWrong) {
         {{"--demo", "out", "--data-dir", "d"}, "--demo plays a run of its own; it takes only --window, --seed and --assets"},
         {{"--record", "run.mp4", "--headless"}, "--record draws the game, so it cannot be used with --headless"},
         {{"--record", "run.avi"}, "--record expects a .mp4 file, got 'run.avi'"},
+        // Out of range, overflowing or malformed numbers.
+        {{"--seed", "99999999999999999999"}, "--seed expects a whole number from 0 up, got '99999999999999999999'"},
+        {{"--seed", "1.5"}, "--seed expects a whole number from 0 up, got '1.5'"},
+        {{"--frames", "-5"}, "--frames expects a whole number from 1 up, got '-5'"},
+        {{"--frames", "18446744073709551616"}, "--frames expects a whole number from 1 up, got '18446744073709551616'"},
+        {{"--frames", "+5"}, "--frames expects a whole number from 1 up, got '+5'"},
+        {{"--frames", " 5"}, "--frames expects a whole number from 1 up, got ' 5'"},
+        {{"--seconds", "1e400"}, "--seconds expects a number of seconds above 0, got '1e400'"},
+        {{"--seconds", "inf"}, "--seconds expects a number of seconds above 0, got 'inf'"},
+        {{"--seconds", "0"}, "--seconds expects a number of seconds above 0, got '0'"},
+        {{"--sdk-delay", "1e999"}, "--sdk-delay expects a number of seconds from 0 up, got '1e999'"},
+        {{"--level", "1001"}, "--level expects a level number from 1 to 1000, got '1001'"},
+        {{"--level", "99999999999999999999"}, "--level expects a level number from 1 to 1000, got '99999999999999999999'"},
+        {{"--autoplay", "--levels", "0"}, "--levels expects a whole number from 1 up, got '0'"},
+        {{"--balance", "100001"}, "--balance expects a number of runs from 1 to 100000, got '100001'"},
+        {{"--jobs", "1025"}, "--jobs expects a number of processes from 1 to 1024, got '1025'"},
+        {{"--window", "100000x100000"},
+         "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got '100000x100000'"},
+        {{"--window", "16385x1280"},
+         "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got '16385x1280'"},
+        {{"--window", "63x1280"},
+         "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got '63x1280'"},
+        {{"--window", "0x0"}, "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got '0x0'"},
+        {{"--window", "-720x1280"},
+         "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got '-720x1280'"},
+        {{"--window", "720x1280x2"},
+         "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got '720x1280x2'"},
+        {{"--window", "720"}, "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got '720'"},
+        {{"--window", "99999999999999999999x720"},
+         "--window expects a size WIDTHxHEIGHT from 64x64 to 16384x16384, such as 720x1280, got '99999999999999999999x720'"},
+        {{"--screenshot", ".png"}, "--screenshot expects a .png file, got '.png'"},
+        {{"--screenshot", "shot.jpg"}, "--screenshot expects a .png file, got 'shot.jpg'"},
+        {{"--record", ".mp4"}, "--record expects a .mp4 file, got '.mp4'"},
+        {{"--assets="}, "--assets expects a folder, got an empty value"},
+        {{"--run-report="}, "--run-report expects a file, got an empty value"},
+        {{"--balance-dir="}, "--balance-dir expects a folder, got an empty value"},
+        {{"--demo="}, "--demo expects a folder, got an empty value"},
+        {{"--plot-curves="}, "--plot-curves expects a folder"},
     };
     for (const BadLine& c : cases) {
         const auto parsed = Parse(c.args);
-        EXPECT_EQ(parsed.error, c.error) << c.args.front();
+        EXPECT_EQ(parsed.error, c.error) << c.args.front() << " " << c.args.back();
     }
 }
 
