@@ -40,6 +40,15 @@ void Content::Bind(ReadContext& context) {
         if (!t) context.Error("template '" + std::string(path) + "' could not be loaded");
         return t;
     };
+    // A missing file is reported once, and the rest of what names it still loads.
+    context.namesFile = [this, &context](std::string_view path, std::string_view missing) {
+        std::error_code ignored;
+        if (fs::is_regular_file(root_ / std::string(path), ignored)) return;
+        if (!missingFiles_.insert(context.file() + ":" + context.Path()).second) return;
+        ContentReport found;
+        found.Add(context.file(), context.Path(), std::string(missing) + " '" + std::string(path) + "'");
+        Report(std::move(found));
+    };
 }
 
 std::optional<std::string> Content::Normalize(std::string_view path, ReadContext& context) const {

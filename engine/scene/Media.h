@@ -25,12 +25,24 @@ private:
     std::string path_;
 };
 
-struct PictureKind {};
-struct TextureKind {};
-struct SpriteKind {};
-struct MaterialKind {};
+// What content reading says when the file a name stands for is missing. A clip
+// is named by its name, which is no file.
+struct PictureKind {
+    static constexpr std::string_view kMissing = "no picture";
+};
+struct TextureKind {
+    static constexpr std::string_view kMissing = "no picture";
+};
+struct SpriteKind {
+    static constexpr std::string_view kMissing = "no picture";
+};
+struct MaterialKind {
+    static constexpr std::string_view kMissing = "no material asset";
+};
 struct AnimationClipKind {};
-struct AudioClipKind {};
+struct AudioClipKind {
+    static constexpr std::string_view kMissing = "no sound file";
+};
 
 using Picture = MediaRef<PictureKind>;
 using Texture = MediaRef<TextureKind>;
@@ -53,6 +65,9 @@ struct Codec<MediaRef<Kind>> {
                 return c.Error(std::move(problem));
             }
             v = MediaRef<Kind>(path);
+            if constexpr (requires { Kind::kMissing; }) {
+                if (!path.empty() && c.namesFile) c.namesFile(path, Kind::kMissing);
+            }
         } else {
             c.Error("expected a file path or null, got " + DescribeJson(j));
         }

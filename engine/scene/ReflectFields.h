@@ -57,6 +57,9 @@ public:
     std::function<GameObject*(std::string_view)> resolveObject;
     std::function<DataAsset*(std::string_view)> resolveAsset;
     std::function<TemplateRef(std::string_view)> resolveTemplate;
+    // Told of each file a picture, sound or material name stands for, with what
+    // to say when it is missing; unset, such names are not looked up.
+    std::function<void(std::string_view path, std::string_view missing)> namesFile;
 
 private:
     std::string file_;

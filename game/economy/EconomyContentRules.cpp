@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -131,11 +130,6 @@ void CheckResources(engine::Content& content, engine::ContentReport& report) {
                 report.Add(data->path(), at + "/name",
                            "'" + resource.name + "' is also entry " + std::to_string(first->second) +
                                ", which is the one used");
-            }
-            for (const auto& [field, sprite] : {std::pair{"icon", &resource.icon}, std::pair{"AddBtn", &resource.AddBtn}}) {
-                std::error_code ignored;
-                if (*sprite && !std::filesystem::is_regular_file(content.root() / sprite->path(), ignored))
-                    report.Add(data->path(), at + "/" + field, "no picture '" + sprite->path() + "'");
             }
         }
         for (const ResourceType type : engine::EnumValues<ResourceType>()) {

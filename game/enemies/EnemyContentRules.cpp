@@ -20,37 +20,18 @@ bool IsFile(const engine::Content& content, const std::string& path) {
     return std::filesystem::is_regular_file(content.root() / path, ignored);
 }
 
-// A material that is there is loaded, which reports what is wrong inside it.
-void CheckMaterial(engine::Content& content, const EnemiesData& catalogue, const std::string& at,
-                   const engine::Material& material, engine::ContentReport& report) {
-    if (!material) return;
-    if (!IsFile(content, material.path())) {
-        report.Add(catalogue.path(), at, "no material asset '" + material.path() + "'");
-        return;
-    }
-    content.Load<engine::MaterialAsset>(material.path());
+// A material that is there is loaded, which reports what is wrong inside it
+// (a missing one was reported when the catalogue was read).
+void CheckMaterial(engine::Content& content, const engine::Material& material) {
+    if (material && IsFile(content, material.path())) content.Load<engine::MaterialAsset>(material.path());
 }
 
-void CheckTexture(const engine::Content& content, const EnemiesData& catalogue, const std::string& at,
-                  const engine::Texture& texture, engine::ContentReport& report) {
-    if (texture && !IsFile(content, texture.path()))
-        report.Add(catalogue.path(), at, "no picture '" + texture.path() + "'");
-}
-
-// The look of every colour variant: the materials and pictures it is drawn with.
-void CheckLooks(engine::Content& content, const EnemiesData& catalogue, engine::ContentReport& report) {
-    CheckMaterial(content, catalogue, "/DefaultEnemyMaterial", catalogue.DefaultEnemyMaterial, report);
-    for (std::size_t i = 0; i < catalogue.Enemies.size(); ++i) {
-        const EnemyData& entry = catalogue.Enemies[i];
-        const std::string at = "/Enemies/" + std::to_string(i);
-        CheckTexture(content, catalogue, at + "/BaseTexture", entry.BaseTexture, report);
-        for (std::size_t k = 0; k < entry.enemyDefinition.size(); ++k) {
-            const EnemyDefinition& look = entry.enemyDefinition[k];
-            const std::string lookAt = at + "/enemyDefinition/" + std::to_string(k);
-            if (look.MaterialType == EnemyMaterialType::Custom)
-                CheckMaterial(content, catalogue, lookAt + "/customMaterial", look.customMaterial, report);
-            if (look.TextureType == EnemyTextureType::Custom)
-                CheckTexture(content, catalogue, lookAt + "/texture", look.texture, report);
+// The materials every colour variant is drawn with.
+void CheckLooks(engine::Content& content, const EnemiesData& catalogue) {
+    CheckMaterial(content, catalogue.DefaultEnemyMaterial);
+    for (const EnemyData& entry : catalogue.Enemies) {
+        for (const EnemyDefinition& look : entry.enemyDefinition) {
+            if (look.MaterialType == EnemyMaterialType::Custom) CheckMaterial(content, look.customMaterial);
         }
     }
 }
@@ -112,7 +93,7 @@ void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
                 report.Add(catalogue->path(), at + "/enemyDefinition", "an entry needs at least one colour variant");
             }
         }
-        CheckLooks(content, *catalogue, report);
+        CheckLooks(content, *catalogue);
     }
 }
 

@@ -1,6 +1,5 @@
 // What the perk catalogue must mean, checked with the rest of the content.
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -10,22 +9,6 @@
 #include "game/perks/PerksModule.h"
 
 namespace {
-
-void CheckPicture(const engine::Content& content, const PerksData& catalogue, const std::string& at,
-                  const engine::Sprite& picture, engine::ContentReport& report) {
-    if (!picture) return;
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(content.root() / picture.path(), ignored))
-        report.Add(catalogue.path(), at, "no picture '" + picture.path() + "'");
-}
-
-void CheckBackgrounds(const engine::Content& content, const PerksData& catalogue, engine::ContentReport& report) {
-    CheckPicture(content, catalogue, "/commonPerkBackgroundImage", catalogue.commonPerkBackgroundImage, report);
-    CheckPicture(content, catalogue, "/finePerkBackgroundImage", catalogue.finePerkBackgroundImage, report);
-    CheckPicture(content, catalogue, "/rarePerkBackgroundImage", catalogue.rarePerkBackgroundImage, report);
-    CheckPicture(content, catalogue, "/epicPerkBackgroundImage", catalogue.epicPerkBackgroundImage, report);
-    CheckPicture(content, catalogue, "/legendaryPerkBackgroundImage", catalogue.legendaryPerkBackgroundImage, report);
-}
 
 // Perks are found by name: a name that is no perk's is never found, of two
 // entries with one name only the first is, and a perk without an entry can
@@ -50,14 +33,12 @@ void CheckCatalogue(engine::Content& content, engine::ContentReport& report) {
                            "a Multiple perk needs a maxUsageCount of at least 1, this one " +
                                std::to_string(perk.maxUsageCount));
             }
-            CheckPicture(content, *catalogue, at + "/icon", perk.icon, report);
         }
         for (const PerkType type : engine::EnumValues<PerkType>()) {
             const std::string name = engine::EnumName(type);
             if (!firstOfName.contains(name))
                 report.Add(catalogue->path(), "/allPerks", "no entry named '" + name + "'");
         }
-        CheckBackgrounds(content, *catalogue, report);
     }
 }
 

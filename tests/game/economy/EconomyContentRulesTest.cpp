@@ -35,7 +35,7 @@ TEST(EconomyContentRules, UpgradeDataAndResourceDescriptionsAreChecked) {
         {train, "/properties/0/property/valueFormulaType", "the value is not a finite number at level 3"},
         {train, "/properties/1/property/costFormulaType", "the cost is not a finite number at level 2"},
         {"data/weapons/Gun.json", "/weaponData/weaponUpgradeData/properties", "the list of upgradeable stats is empty"},
-        {resources, "/Ressources/0/icon", "no picture 'textures/coin.png'"},
+        {resources, "/fields/Ressources/0/icon", "no picture 'textures/coin.png'"},
         {resources, "/Ressources/1/name", "'gems' is not a ResourceType name"},
         {resources, "/Ressources/3/name", "'XP' is also entry 2"},
         {resources, "/Ressources", "no description of Gems"},

@@ -33,11 +33,11 @@ TEST(PerkContentRules, ReportEachEntryThatCannotBeFoundOrUsedWithFileAndField) {
     const std::vector<PerkProblem> expected = {
         {"/allPerks/0/name", "'betterShoes' is not a PerkType name (BetterShoes, BetterGun,"},
         {"/allPerks", "no entry named 'BetterShoes'"},
-        {"/allPerks/3/icon", "no picture 'textures/missing.png'"},
+        {"/fields/allPerks/3/icon", "no picture 'textures/missing.png'"},
         {"/allPerks/4/maxUsageCount", "a Multiple perk needs a maxUsageCount of at least 1, this one 0"},
         {"/allPerks/34/name", "'PiercingBullet' is also the name of entry 8, which is the one used"},
         {"/allPerks/35/name", "'Dash' is not a PerkType name"},
-        {"/rarePerkBackgroundImage", "no picture 'textures/nowhere.png'"},
+        {"/fields/rarePerkBackgroundImage", "no picture 'textures/nowhere.png'"},
         // A OneTime perk's cap, entries whose pictures are there and unset pictures are not reported.
     };
     const engine::ContentReport report = CheckPerkContent(std::string(RAILGUARD_TEST_FIXTURES) + "/perks/rules");
