@@ -377,6 +377,14 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             code = kExitFailure;
         }
     }
+    // Changes the disk would not take are said, not lost quietly.
+    engine::SettingsStore& store = engine.Get<engine::SettingsStore>();
+    store.Flush();
+    if (!store.saveError().empty()) {
+        err << "railguard: the latest changes were not saved (" << store.saveError()
+            << "); the saved settings keep what was saved before\n";
+        code = kExitFailure;
+    }
     return content.ok() ? code : ContentFailed(err);
 }
 

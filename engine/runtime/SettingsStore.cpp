@@ -526,10 +526,11 @@ void SettingsStore::Flush() {
         return;
     }
     if (!AppendRecord(pending_)) {
-        Log::Error("cannot save the settings to ", file_.string(), ": ", std::strerror(errno));
+        SaveFailed("cannot save the settings to " + file_.string() + ": " + std::strerror(errno));
         return;  // kept pending: the next flush tries again
     }
     pending_.clear();
+    saveError_.clear();
     synced_ = false;
     if (journalBytes_ > kRewriteThreshold && journalBytes_ > 4 * liveBytes_) Rewrite();
 }
@@ -540,8 +541,8 @@ bool SettingsStore::Sync() {
     if (synced_ && folderSynced_) return true;
     if (!synced_) {
         if (::fdatasync(fd_) != 0) {
-            Log::Error("cannot make sure the saved settings in ", file_.string(), " are on the disk: ",
-                       std::strerror(errno));
+            SaveFailed("cannot make sure the saved settings in " + file_.string() +
+                       " are on the disk: " + std::strerror(errno));
             return false;
         }
         synced_ = true;
@@ -552,14 +553,21 @@ bool SettingsStore::Sync() {
         const int error = errno;
         if (folder >= 0) ::close(folder);
         if (!done) {
-            Log::Error("cannot make sure the folder of the saved settings, ", file_.parent_path().string(),
-                       ", is on the disk: ", std::strerror(error));
+            SaveFailed("cannot make sure the folder of the saved settings, " + file_.parent_path().string() +
+                       ", is on the disk: " + std::strerror(error));
             return false;
         }
         folderSynced_ = true;
     }
     ++syncs_;
+    saveError_.clear();
     return true;
+}
+
+// Said once for a run of failures, not at every retry.
+void SettingsStore::SaveFailed(std::string why) {
+    if (why != saveError_) Log::Error(why);
+    saveError_ = std::move(why);
 }
 
 bool SettingsStore::AppendRecord(const std::vector<std::uint8_t>& payload) {

@@ -70,6 +70,10 @@ public:
     // cut. False when the store lives in memory, or (logged) when the system
     // refuses.
     bool Sync();
+    // Why the latest save or sync failed (a full disk ...), naming the file;
+    // empty while they succeed. Changes that failed stay pending and the next
+    // flush tries again; the file keeps what was saved before.
+    const std::string& saveError() const { return saveError_; }
     // Times a sync waited for the disk since the store opened.
     std::uint64_t syncs() const { return syncs_; }
 
@@ -87,12 +91,14 @@ private:
     bool Rewrite();
     void Record(Op op, std::string_view key, const Value* value);
     bool AppendRecord(const std::vector<std::uint8_t>& payload);
+    void SaveFailed(std::string why);
 
     std::map<std::string, Value, std::less<>> values_;
     std::vector<std::uint8_t> pending_;
     std::filesystem::path file_;
     std::string openError_;
     std::filesystem::path movedAside_;
+    std::string saveError_;
     int fd_ = -1;
     int lockFd_ = -1;
     std::uint64_t journalBytes_ = 0;

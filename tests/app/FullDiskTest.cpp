@@ -71,17 +71,28 @@ const std::string kChangeProgress = R"({"expect": {"gameState": "Idle", "resourc
 struct Limit {
     const char* what;
     rlim_t bytesBelowTheSave;  // how far below the size of the settings file the limit lies
+    bool withReport;
     std::vector<std::string> messages;
 };
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
 
 TEST_F(FullDisk, APreviousSaveSurvivesARunThatCannotWriteAndTheRunSaysSo) {
     const std::string report = (dir / "report.json").string();
     const Limit cases[] = {
         // The store cannot even rewrite its file at the start: the run stops.
-        {"no room for the settings", 20, {"cannot write the saved settings in " + Data() + "/settings.dat"}},
+        {"no room for the settings", 20, true, {"cannot write the saved settings in " + Data() + "/settings.dat"}},
         // Room for the settings as they are, none for a change or a report line.
-        {"no room for a change", 0,
-         {"cannot save the settings to " + Data() + "/settings.dat", "cannot write the run report to '" + report + "'"}},
+        {"no room for a change", 0, true,
+         {"cannot save the settings to " + Data() + "/settings.dat", "cannot write the run report to '" + report + "'",
+          "the latest changes were not saved"}},
+        // Nothing else fails: the store alone makes the run end as failed.
+        {"no room for a change, no report", 0, false,
+         {"cannot save the settings to " + Data() + "/settings.dat", "the latest changes were not saved"}},
     };
     ASSERT_EQ(Play(kStoreProgress).code, 0);
     const fs::path saved = dir / "saved";
@@ -94,10 +105,13 @@ TEST_F(FullDisk, APreviousSaveSurvivesARunThatCannotWriteAndTheRunSaysSo) {
         Write("report.json", "{\"an earlier\": \"report\"}\n");
         const rlim_t limit = fs::file_size(dir / "data" / "settings.dat") - c.bytesBelowTheSave;
 
-        const Result full = RunWithFileSizeLimit({"--headless", "--data-dir", Data(), "--script",
-                                                  Write("change.jsonl", kChangeProgress), "--run-report", report},
-                                                 limit);
+        std::vector<std::string> args = {"--headless", "--data-dir", Data(), "--script",
+                                         Write("change.jsonl", kChangeProgress)};
+        if (c.withReport) args.insert(args.end(), {"--run-report", report});
+        const Result full = RunWithFileSizeLimit(args, limit);
         EXPECT_EQ(full.code, 1) << "it ends by itself, neither crashed nor killed\n" << full.err;
+        EXPECT_LE(Occurrences(full.err, "[error] cannot save the settings to"), 1u) << "said once, not at every retry\n"
+                                                                           << full.err;
         for (const std::string& message : c.messages) {
             EXPECT_NE(full.err.find(message), std::string::npos) << message << "\n" << full.err;
         }

@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/SettingsStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/StoredOnDisk.h"
 
 namespace fs = std::filesystem;
@@ -165,6 +166,30 @@ TEST_F(SettingsStoreTest, ASyncWritesWhatIsPendingAndWaitsOnlyWhenThereIsSomethi
     refused.SetInt("k", 1);
     EXPECT_FALSE(refused.Sync());
     EXPECT_EQ(refused.syncs(), 0u);
+}
+
+TEST_F(SettingsStoreTest, AFullDiskIsSaidOnceKeepsTheChangesPendingAndTheFileAsItWas) {
+    SettingsStore store(folder);
+    ASSERT_TRUE(store.openError().empty()) << store.openError();
+    store.SetInt("CurrentGameLevel", 2);
+    store.Flush();
+    const auto before = testsupport::OnDisk(folder);
+    {
+        const engine::LogCapture log;
+        const testsupport::FileSizeLimit full(fs::file_size(folder / SettingsStore::kFileName));
+        for (int coins = 1; coins <= 3; ++coins) {
+            store.SetInt("Coins", coins);
+            store.Flush();
+        }
+        EXPECT_FALSE(store.Sync());
+        EXPECT_NE(store.saveError().find("settings.dat"), std::string::npos) << store.saveError();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "a run of failures is said once";
+        EXPECT_EQ(testsupport::OnDisk(folder), before);
+    }
+    store.Flush();
+    EXPECT_TRUE(store.saveError().empty()) << store.saveError();
+    EXPECT_EQ(testsupport::OnDisk(folder), (testsupport::StoredValues{{"CurrentGameLevel", 2}, {"Coins", 3}}))
+        << "the pending changes reach the file once there is room";
 }
 
 TEST_F(SettingsStoreTest, ASecondCopyOnTheSameFolderIsRefused) {
