@@ -55,4 +55,9 @@ Object* Object::Resolve(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
+std::size_t Object::LiveCount() {
+    const Table& t = table();
+    return t.slots.size() - 1 - t.free.size();
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
 
     // The live object with this id, or null once it has been destroyed.
     static Object* Resolve(ObjectId id);
+    // How many objects are alive right now, in all scenes and outside them.
+    static std::size_t LiveCount();
 
 private:
     ObjectId id_;

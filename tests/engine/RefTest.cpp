@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/runtime/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace {
@@ -36,6 +40,40 @@ TEST(Ref, DefaultAndNullAreEmpty) {
     EXPECT_FALSE(none);
     EXPECT_EQ(none.get(), nullptr);
     EXPECT_TRUE(none == engine::Ref<engine::GameObject>(nullptr));
+}
+
+struct Plain : engine::Object {};
+
+TEST(ObjectLiveCount, FollowsCreationAndDestructionThroughReusedSlots) {
+    const std::size_t before = engine::Object::LiveCount();
+    std::vector<std::unique_ptr<Plain>> objects;
+    for (int i = 0; i < 3; ++i) objects.push_back(std::make_unique<Plain>());
+    EXPECT_EQ(engine::Object::LiveCount(), before + 3);
+
+    objects.erase(objects.begin() + 1);
+    EXPECT_EQ(engine::Object::LiveCount(), before + 2);
+    // The freed slot is taken again: still one object per slot in use.
+    objects.push_back(std::make_unique<Plain>());
+    objects.push_back(std::make_unique<Plain>());
+    EXPECT_EQ(engine::Object::LiveCount(), before + 4);
+
+    objects.clear();
+    EXPECT_EQ(engine::Object::LiveCount(), before);
+}
+
+TEST(ObjectLiveCount, CountsSceneObjectsAndTheirComponentsUntilTheyAreDestroyed) {
+    engine::Engine engine;
+    engine.Step();
+    const std::size_t before = engine::Object::LiveCount();
+    engine::GameObject& object = engine.scene().CreateObject("o");
+    const std::size_t withObject = engine::Object::LiveCount();
+    EXPECT_GT(withObject, before);
+    object.AddComponent<Marker>();
+    EXPECT_EQ(engine::Object::LiveCount(), withObject + 1);
+
+    engine::Destroy(object);
+    engine.Step();
+    EXPECT_EQ(engine::Object::LiveCount(), before);
 }
 
 }  // namespace
