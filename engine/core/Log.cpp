@@ -17,6 +17,7 @@ public:
 StderrSink stderrSink;
 LogSink* currentSink = &stderrSink;
 LogLevel minimumLevel = LogLevel::Info;
+std::uint64_t written[4] = {};
 
 }  // namespace
 
@@ -36,8 +37,11 @@ LogLevel Log::MinimumLevel() { return minimumLevel; }
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (level < minimumLevel) return;
+    ++written[static_cast<int>(level)];
     currentSink->Write(level, message);
 }
+
+std::uint64_t Log::Written(LogLevel level) { return written[static_cast<int>(level)]; }
 
 LogSink* Log::SwapSink(LogSink* sink) {
     LogSink* previous = currentSink;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     static LogLevel MinimumLevel();
 
     static void Write(LogLevel level, std::string_view message);
+    // Lines of this level written since the process started, whichever sink took them.
+    static std::uint64_t Written(LogLevel level);
 
     template <class... Parts>
     static void Debug(const Parts&... parts) {
