@@ -151,6 +151,12 @@ const std::vector<ValueOption>& valueOptions() {
              o.recordScript = std::filesystem::path(std::string(v));
              return {};
          }},
+        {"--soak-report",
+         [](std::string_view v, Options& o) -> std::string {
+             if (v.empty()) return "--soak-report expects a file, got an empty value";
+             o.soakReport = std::filesystem::path(std::string(v));
+             return {};
+         }},
         {"--balance",
          [](std::string_view v, Options& o) -> std::string {
              const auto n = ParseCount(v);
@@ -275,15 +281,17 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
                          o.demo || o.dataDir || o.frames || o.seconds || o.dumpState)) {
         result.error = "--kill-trials runs games of its own on folders of its own; it takes only --jobs, --seed and --assets";
     }
+    if (o.soakReport && !o.autoplay) result.error = "--soak-report follows the bot's levels, so it needs --autoplay";
     if (o.balanceDir && !o.balance) result.error = "--balance-dir is where --balance writes its report";
     if (o.demo && (o.headless || o.script || o.autoplay || o.balance || o.record || o.recordScript || o.runReport ||
-                   o.dataDir || o.level || o.levels || o.screenshot)) {
+                   o.dataDir || o.level || o.levels || o.screenshot || o.soakReport)) {
         result.error = "--demo plays a run of its own; it takes only --window, --seed and --assets";
     }
     if (o.record && o.headless) result.error = "--record draws the game, so it cannot be used with --headless";
-    if (o.balance && (o.script || o.record || o.offscreen || o.screenshot || o.recordScript || o.runReport)) {
+    if (o.balance && (o.script || o.record || o.offscreen || o.screenshot || o.recordScript || o.runReport ||
+                      o.soakReport)) {
         result.error = "--balance runs headless bots only; leave out --script, --record, --offscreen, --screenshot, "
-                       "--record-script and --run-report";
+                       "--record-script, --run-report and --soak-report";
     }
     return result;
 }
@@ -320,6 +328,9 @@ std::string UsageText() {
            "  --levels N         with --autoplay: end the run once N levels were won or lost\n"
            "  --run-report FILE  write the run's figures (rooms, health, losses, perks) as JSON at exit\n"
            "  --record-script F  with --autoplay: write the bot's inputs to F as a script that replays the run\n"
+           "  --soak-report F    with --autoplay: write each level's outcome, resident memory, live objects and\n"
+           "                     warnings and errors to F as JSON; exit 1 when memory or objects grow or\n"
+           "                     anything was logged as a warning or an error (see docs/automation.md)\n"
            "  --balance N        play N seeded headless bot runs of one level, then write a balance report\n"
            "  --jobs J           worker processes for --balance or --kill-trials (default: the machine's cores)\n"
            "  --balance-dir DIR  where --balance writes balance.html and balance.json (default: .)\n"

@@ -38,6 +38,7 @@ struct Options {
     std::optional<std::uint64_t> levels;              // end the run once this many levels were won or lost
     std::optional<std::filesystem::path> runReport;   // the run's figures as JSON, written at exit
     std::optional<std::filesystem::path> recordScript;  // the bot's inputs written as a script
+    std::optional<std::filesystem::path> soakReport;  // memory, live objects and log counts level by level
     std::optional<std::uint64_t> balance;             // N bot runs in worker processes, then a report
     std::optional<std::uint64_t> jobs;                // worker processes of --balance, folders of --kill-trials
     std::optional<std::filesystem::path> balanceDir;  // where --balance writes balance.html and .json

@@ -17,6 +17,7 @@
 #include "app/bot/DemoReporter.h"
 #include "app/bot/PlayerView.h"
 #include "app/bot/RunReportWriter.h"
+#include "app/bot/SoakRecorder.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -127,6 +128,7 @@ std::string OutputsProblem(const Options& options) {
         {"--dump-state", &options.dumpState},
         {"--screenshot", &options.screenshot},
         {"--record-script", &options.recordScript},
+        {"--soak-report", &options.soakReport},
     };
     for (const auto& [name, file] : outputs) {
         if (!*file || **file == "-") continue;
@@ -135,6 +137,21 @@ std::string OutputsProblem(const Options& options) {
         }
     }
     return {};
+}
+
+// Says how the soak went in one line; false when it failed or its report could not be written.
+bool WriteSoakReport(const SoakRecorder& soak, const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+    const SoakVerdict verdict = soak.Judge();
+    if (std::string problem = soak.Write(file, verdict); !problem.empty()) {
+        err << "railguard: " << problem << "\n";
+        return false;
+    }
+    if (!verdict.ok) {
+        err << "railguard: soak failed: " << verdict.reason << " (see " << file.string() << ")\n";
+        return false;
+    }
+    out << "railguard: soak passed: " << soak.levels().size() << " levels, see " << file.string() << "\n";
+    return true;
 }
 
 }  // namespace
@@ -320,6 +337,12 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         demoReporter.emplace(*report, err, isatty(STDERR_FILENO) != 0, options.windowSize.first, options.windowSize.second);
         engine.AddSystem(*demoReporter);
     }
+    std::optional<SoakRecorder> soak;
+    if (options.soakReport) {
+        soak.emplace(options.seed.value_or(1), options.bot,
+                     engine.Get<engine::SettingsStore>().GetInt(StoredKeys::CurrentGameLevel, 1));
+        engine.AddSystem(*soak);
+    }
     std::optional<Autoplay> autoplay;
     if (bot) {
         autoplay.emplace(Bot(*bot), options.levels, options.recordScript ? &recordedScript : nullptr,
@@ -364,6 +387,10 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             err << "railguard: " << problem << "\n";
             code = kExitFailure;
         }
+    }
+    if (soak) {
+        engine.RemoveSystem(*soak);
+        if (!WriteSoakReport(*soak, *options.soakReport, out, err)) code = kExitFailure;
     }
     if (options.screenshot) {
         if (std::string problem = engine.platform().SaveScreenshot(engine, *options.screenshot); !problem.empty()) {

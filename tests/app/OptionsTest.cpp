@@ -38,6 +38,7 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(bot.options.bot, "careless");
     EXPECT_EQ(bot.options.level, 2);
     EXPECT_EQ(bot.options.levels, 3u);
+    EXPECT_EQ(Parse({"--autoplay", "--soak-report", "s.json"}).options.soakReport, std::filesystem::path("s.json"));
     EXPECT_EQ(Parse({}).options.bot, "good");
 }
 
@@ -67,6 +68,8 @@ TEST(Options, BadCommandLinesNameWhatIsWrong) {
         {{"--level", "0"}, "--level expects a level number from 1 to 1000, got '0'"},
         {{"--levels", "2"}, "--levels counts the bot's levels, so it needs --autoplay"},
         {{"--record-script", "x.jsonl"}, "--record-script writes the bot's inputs, so it needs --autoplay"},
+        {{"--soak-report", "s.json"}, "--soak-report follows the bot's levels, so it needs --autoplay"},
+        {{"--autoplay", "--soak-report="}, "--soak-report expects a file, got an empty value"},
         {{"--bot="}, "--bot expects a bot name"},
         {{"--balance", "0"}, "--balance expects a number of runs from 1 to 100000, got '0'"},
         {{"--jobs", "0"}, "--jobs expects a number of processes from 1 to 1024, got '0'"},
@@ -76,7 +79,10 @@ TEST(Options, BadCommandLinesNameWhatIsWrong) {
          "--kill-trials runs games of its own on folders of its own; it takes only --jobs, --seed and --assets"},
         {{"--balance", "4", "--script", "x.jsonl"},
          "--balance runs headless bots only; leave out --script, --record, --offscreen, --screenshot, "
-         "--record-script and --run-report"},
+         "--record-script, --run-report and --soak-report"},
+        {{"--balance", "4", "--soak-report", "s.json"},
+         "--balance runs headless bots only; leave out --script, --record, --offscreen, --screenshot, "
+         "--record-script, --run-report and --soak-report"},
         {{"--demo", "out", "--headless"}, "--demo plays a run of its own; it takes only --window, --seed and --assets"},
         {{"--demo", "out", "--data-dir", "d"}, "--demo plays a run of its own; it takes only --window, --seed and --assets"},
         {{"--record", "run.mp4", "--headless"}, "--record draws the game, so it cannot be used with --headless"},
