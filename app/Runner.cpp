@@ -340,7 +340,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     std::optional<SoakRecorder> soak;
     if (options.soakReport) {
         soak.emplace(options.seed.value_or(1), options.bot,
-                     engine.Get<engine::SettingsStore>().GetInt(StoredKeys::CurrentGameLevel, 1));
+                     engine.Get<engine::SettingsStore>().GetInt(StoredKeys::CurrentGameLevel, 1),
+                     options.levels.value_or(0));
         engine.AddSystem(*soak);
     }
     std::optional<Autoplay> autoplay;

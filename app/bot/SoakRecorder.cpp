@@ -27,8 +27,8 @@ std::string LevelType() {
 
 }  // namespace
 
-SoakRecorder::SoakRecorder(std::uint64_t seed, std::string bot, int level)
-    : seed_(seed), bot_(std::move(bot)), level_(level) {}
+SoakRecorder::SoakRecorder(std::uint64_t seed, std::string bot, int level, std::uint64_t levelsWanted)
+    : seed_(seed), bot_(std::move(bot)), levelsWanted_(levelsWanted), level_(level) {}
 
 void SoakRecorder::OnEndOfFrame(engine::Engine& engine) {
     if (waiting_) {
@@ -72,6 +72,8 @@ void SoakRecorder::Measure(engine::Engine& engine) {
     level.frame = engine.time().frame;
     level.residentKB = ResidentBytes().value_or(0) / 1024;
     level.liveObjects = engine::Object::LiveCount();
+    const engine::Content* content = engine.Find<engine::Content>();
+    level.dataAssets = content ? content->assetsLoaded() : 0;
     level.warnings = engine::Log::Written(engine::LogLevel::Warning);
     level.errors = engine::Log::Written(engine::LogLevel::Error);
     waiting_ = false;
@@ -82,8 +84,10 @@ void SoakRecorder::Measure(engine::Engine& engine) {
 }
 
 SoakVerdict SoakRecorder::Judge() const {
+    SoakLimits limits;
+    limits.levelsWanted = levelsWanted_;
     return JudgeSoak(levels_, engine::Log::Written(engine::LogLevel::Warning),
-                     engine::Log::Written(engine::LogLevel::Error));
+                     engine::Log::Written(engine::LogLevel::Error), limits);
 }
 
 std::string SoakRecorder::Write(const std::filesystem::path& file, const SoakVerdict& verdict) const {

@@ -16,8 +16,9 @@ namespace railguard {
 // memory, the live objects and the warnings and errors logged so far.
 class SoakRecorder final : public engine::EngineSystem {
 public:
-    // `level`: the level the run starts at (1 = the first).
-    SoakRecorder(std::uint64_t seed, std::string bot, int level);
+    // `level`: the level the run starts at (1 = the first); `levelsWanted`:
+    // how many it is to play (0: as many as it does).
+    SoakRecorder(std::uint64_t seed, std::string bot, int level, std::uint64_t levelsWanted);
 
     void OnEndOfFrame(engine::Engine& engine) override;
 
@@ -33,6 +34,7 @@ private:
 
     std::uint64_t seed_;
     std::string bot_;
+    std::uint64_t levelsWanted_;
     std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
     int level_;
     std::string state_;              // the game state last seen

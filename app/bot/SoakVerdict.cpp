@@ -26,6 +26,7 @@ Json Row(const SoakLevel& level) {
     row["frame"] = level.frame;
     row["residentMB"] = Megabytes(double(level.residentKB));
     row["liveObjects"] = level.liveObjects;
+    row["dataAssets"] = level.dataAssets;
     row["warnings"] = level.warnings;
     row["errors"] = level.errors;
     return row;
@@ -88,23 +89,25 @@ Json JudgeMemory(const std::vector<const SoakLevel*>& measured, const SoakLimits
     return memory;
 }
 
-// The live objects by the layout measured; `failure` names the first level where they rose.
+// The live objects but the data assets (a cache that fills as content is
+// first used), by the layout measured; `failure` names the first level where they rose.
 Json JudgeObjects(const std::vector<const SoakLevel*>& measured, const SoakLimits& limits, std::string& failure) {
     Json objects = Json::object();
     std::map<std::string, const SoakLevel*> first;
+    const auto count = [](const SoakLevel& level) { return level.liveObjects - level.dataAssets; };
     for (std::size_t i = limits.objectWarmUp; i < measured.size(); ++i) {
         const SoakLevel& level = *measured[i];
         auto [it, isFirst] = first.emplace(level.measuredIn, &level);
         Json& entry = objects[level.measuredIn];
         if (isFirst) {
-            entry = {{"first", level.liveObjects}, {"min", level.liveObjects}, {"max", level.liveObjects}};
+            entry = {{"first", count(level)}, {"min", count(level)}, {"max", count(level)}};
             continue;
         }
-        entry["min"] = std::min(entry["min"].get<std::size_t>(), level.liveObjects);
-        entry["max"] = std::max(entry["max"].get<std::size_t>(), level.liveObjects);
-        if (failure.empty() && level.liveObjects > it->second->liveObjects) {
-            failure = "live objects rose from " + std::to_string(it->second->liveObjects) + " after level " +
-                      std::to_string(it->second->level) + " to " + std::to_string(level.liveObjects) +
+        entry["min"] = std::min(entry["min"].get<std::size_t>(), count(level));
+        entry["max"] = std::max(entry["max"].get<std::size_t>(), count(level));
+        if (failure.empty() && count(level) > count(*it->second)) {
+            failure = "live objects but data assets rose from " + std::to_string(count(*it->second)) +
+                      " after level " + std::to_string(it->second->level) + " to " + std::to_string(count(level)) +
                       " after level " + std::to_string(level.level) + " in the " + level.measuredIn + " scene";
         }
     }
@@ -132,14 +135,19 @@ SoakVerdict JudgeSoak(const std::vector<SoakLevel>& levels, std::uint64_t warnin
     }
     if (!objectFailure.empty()) failures.push_back(objectFailure);
     if (!memoryFailure.empty()) failures.push_back(memoryFailure);
-    if (measured.empty()) failures.push_back("no level ended and was followed by the next one's scene");
+    if (measured.empty()) {
+        failures.push_back("no level ended and was followed by the next one's scene");
+    } else if (measured.size() < limits.levelsWanted) {
+        failures.push_back("the run stopped after " + std::to_string(measured.size()) + " of " +
+                           std::to_string(limits.levelsWanted) + " levels");
+    }
     for (const std::string& failure : failures) {
         verdict.reason += (verdict.reason.empty() ? "" : "; ") + failure;
     }
     verdict.ok = failures.empty();
     verdict.figures = {{"levels", std::move(rows)},
                        {"memory", std::move(memory)},
-                       {"liveObjects", std::move(objects)},
+                       {"liveObjectsButDataAssets", std::move(objects)},
                        {"warnings", warnings},
                        {"errors", errors},
                        {"verdict", verdict.ok ? "passed" : "failed"},

@@ -24,6 +24,7 @@ struct SoakLevel {
     std::uint64_t frame = 0;    // the run's frame at the measurement
     std::uint64_t residentKB = 0;
     std::size_t liveObjects = 0;
+    std::size_t dataAssets = 0;  // of the live objects: loaded once and kept, at most one a file
     std::uint64_t warnings = 0;  // logged since the run began
     std::uint64_t errors = 0;
 };
@@ -44,12 +45,14 @@ struct SoakLimits {
     double mostGrowthKBPerLevel = 64.0;
     // Objects are compared among the scenes of one layout, from this many measured levels on.
     std::size_t objectWarmUp = 1;
+    // The levels the run was to play; fewer measured means it stopped early (or a bot got stuck).
+    std::size_t levelsWanted = 0;
 };
 
 // Memory must not grow faster than the limit (a least-squares line over the
-// levels after the warm-up), the live objects in a layout's scene must not
-// rise above their first count, and nothing may be logged as a warning or an
-// error.
+// levels after the warm-up), the live objects but the data assets in a
+// layout's scene must not rise above their first count, and nothing may be
+// logged as a warning or an error.
 SoakVerdict JudgeSoak(const std::vector<SoakLevel>& levels, std::uint64_t warnings, std::uint64_t errors,
                       const SoakLimits& limits = {});
 

@@ -52,6 +52,8 @@ public:
     // The data assets of that type loaded so far.
     template <class T>
     std::vector<T*> Loaded() const;
+    // How many data assets are loaded: each is kept for the process, at most one a file.
+    std::size_t assetsLoaded() const { return assets_.size(); }
     // The asset as its file would hold it: {"type": ..., "fields": {...}}.
     Json WriteAsset(const DataAsset& asset) const;
 

@@ -57,7 +57,20 @@ TEST(SoakVerdict, FailsOnGrowthAfterTheWarmUpAndOnAnythingLogged) {
          }},
         {"one object more, late",
          [](auto& levels) { levels[17].liveObjects += 1; },
-         0, 0, "live objects rose from 5000 after level 2 to 5001 after level 18 in the Level2 scene"},
+         0, 0, "live objects but data assets rose from 5000 after level 2 to 5001 after level 18 in the Level2 scene"},
+        {"more data assets loaded, as content is first used",
+         [](auto& levels) {
+             for (std::size_t i = 3; i < levels.size(); ++i) {
+                 levels[i].liveObjects += 3;
+                 levels[i].dataAssets += 3;
+             }
+         }},
+        {"data assets counted, other objects grow",
+         [](auto& levels) {
+             for (std::size_t i = 0; i < levels.size(); ++i) levels[i].dataAssets = 400;
+             levels[12].liveObjects += 2;
+         },
+         0, 0, "from 4600 after level 2 to 4602 after level 13"},
         {"fewer objects",
          [](auto& levels) { levels[9].liveObjects -= 3; }},
         {"another layout holds more objects",
@@ -115,6 +128,16 @@ TEST(SoakVerdict, ShortRunsLeaveMemoryUnjudgedButStillCheckObjects) {
     verdict = JudgeSoak(levels, 0, 0);
     EXPECT_FALSE(verdict.ok);
     EXPECT_THAT(verdict.reason, HasSubstr("to 5040 after level 6"));
+}
+
+TEST(SoakVerdict, ARunThatStoppedShortOfItsLevelsFails) {
+    railguard::SoakLimits limits;
+    limits.levelsWanted = 20;
+    EXPECT_TRUE(JudgeSoak(FlatRun(20), 0, 0, limits).ok);
+    // A bot stuck in a room: the frame limit ends the run with the level unfinished.
+    const auto verdict = JudgeSoak(FlatRun(12), 0, 0, limits);
+    EXPECT_FALSE(verdict.ok);
+    EXPECT_EQ(verdict.reason, "the run stopped after 12 of 20 levels");
 }
 
 TEST(SoakVerdict, ARunWithoutAMeasuredLevelFails) {
