@@ -140,7 +140,8 @@ std::string OutputsProblem(const Options& options) {
 }
 
 // Says how the soak went in one line; false when it failed or its report could not be written.
-bool WriteSoakReport(const SoakRecorder& soak, const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+bool WriteSoakReport(const SoakRecorder& soak, const std::filesystem::path& file, std::ostream& out,
+                     std::ostream& err) {
     const SoakVerdict verdict = soak.Judge();
     if (std::string problem = soak.Write(file, verdict); !problem.empty()) {
         err << "railguard: " << problem << "\n";

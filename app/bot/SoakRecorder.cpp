@@ -98,7 +98,8 @@ std::string SoakRecorder::Write(const std::filesystem::path& file, const SoakVer
     figures.update(verdict.figures);
     if (out) out << figures.dump(2) << "\n" << std::flush;
     if (!out) {
-        return "cannot write the soak report to '" + file.string() + "': " + (errno ? std::strerror(errno) : "write failed");
+        return "cannot write the soak report to '" + file.string() +
+               "': " + (errno ? std::strerror(errno) : "write failed");
     }
     return {};
 }

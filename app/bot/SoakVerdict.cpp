@@ -82,8 +82,8 @@ Json JudgeMemory(const std::vector<const SoakLevel*>& measured, const SoakLimits
     memory["fitMBAtFirst"] = Megabytes(line.intercept + line.slope * x.front());
     memory["fitMBAtLast"] = Megabytes(line.intercept + line.slope * x.back());
     if (line.slope > limits.mostGrowthKBPerLevel) {
-        failure = "resident memory grows " + std::to_string(int(std::lround(line.slope))) + " KB a level after level " +
-                  std::to_string(limits.memoryWarmUp) + " (at most " +
+        failure = "resident memory grows " + std::to_string(int(std::lround(line.slope))) +
+                  " KB a level after the first " + std::to_string(limits.memoryWarmUp) + " levels (at most " +
                   std::to_string(int(limits.mostGrowthKBPerLevel)) + " allowed)";
     }
     return memory;
@@ -93,22 +93,26 @@ Json JudgeMemory(const std::vector<const SoakLevel*>& measured, const SoakLimits
 // first used), by the layout measured; `failure` names the first level where they rose.
 Json JudgeObjects(const std::vector<const SoakLevel*>& measured, const SoakLimits& limits, std::string& failure) {
     Json objects = Json::object();
-    std::map<std::string, const SoakLevel*> first;
-    const auto count = [](const SoakLevel& level) { return level.liveObjects - level.dataAssets; };
+    std::map<std::string, std::size_t> first;  // by layout: the measured level the others are held to
+    const auto count = [&measured](std::size_t i) { return measured[i]->liveObjects - measured[i]->dataAssets; };
+    // Levels are retried, so a row is named by its place in the run and its level.
+    const auto name = [&measured](std::size_t i) {
+        return "level end " + std::to_string(i + 1) + " (level " + std::to_string(measured[i]->level) + ")";
+    };
     for (std::size_t i = limits.objectWarmUp; i < measured.size(); ++i) {
-        const SoakLevel& level = *measured[i];
-        auto [it, isFirst] = first.emplace(level.measuredIn, &level);
-        Json& entry = objects[level.measuredIn];
+        const std::string& layout = measured[i]->measuredIn;
+        auto [it, isFirst] = first.emplace(layout, i);
+        Json& entry = objects[layout];
         if (isFirst) {
-            entry = {{"first", count(level)}, {"min", count(level)}, {"max", count(level)}};
+            entry = {{"first", count(i)}, {"min", count(i)}, {"max", count(i)}};
             continue;
         }
-        entry["min"] = std::min(entry["min"].get<std::size_t>(), count(level));
-        entry["max"] = std::max(entry["max"].get<std::size_t>(), count(level));
-        if (failure.empty() && count(level) > count(*it->second)) {
-            failure = "live objects but data assets rose from " + std::to_string(count(*it->second)) +
-                      " after level " + std::to_string(it->second->level) + " to " + std::to_string(count(level)) +
-                      " after level " + std::to_string(level.level) + " in the " + level.measuredIn + " scene";
+        entry["min"] = std::min(entry["min"].get<std::size_t>(), count(i));
+        entry["max"] = std::max(entry["max"].get<std::size_t>(), count(i));
+        if (failure.empty() && count(i) > count(it->second)) {
+            failure = "live objects but data assets rose from " + std::to_string(count(it->second)) + " after " +
+                      name(it->second) + " to " + std::to_string(count(i)) + " after " + name(i) + " in the " +
+                      layout + " scene";
         }
     }
     return objects;
@@ -131,7 +135,8 @@ SoakVerdict JudgeSoak(const std::vector<SoakLevel>& levels, std::uint64_t warnin
 
     std::vector<std::string> failures;
     if (warnings + errors > 0) {
-        failures.push_back(std::to_string(warnings) + " warnings and " + std::to_string(errors) + " errors were logged");
+        failures.push_back(std::to_string(warnings) + " warnings and " + std::to_string(errors) +
+                           " errors were logged");
     }
     if (!objectFailure.empty()) failures.push_back(objectFailure);
     if (!memoryFailure.empty()) failures.push_back(memoryFailure);

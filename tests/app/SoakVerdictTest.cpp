@@ -46,7 +46,7 @@ TEST(SoakVerdict, FailsOnGrowthAfterTheWarmUpAndOnAnythingLogged) {
          [](auto& levels) {
              for (std::size_t i = 0; i < levels.size(); ++i) levels[i].residentKB += 100 * i;
          },
-         0, 0, "resident memory grows 100 KB a level after level 5 (at most 64 allowed)"},
+         0, 0, "resident memory grows 100 KB a level after the first 5 levels (at most 64 allowed)"},
         {"memory grows in the warm-up only",
          [](auto& levels) {
              for (std::size_t i = 0; i < 5; ++i) levels[i].residentKB -= 4096 * (5 - i);
@@ -57,7 +57,9 @@ TEST(SoakVerdict, FailsOnGrowthAfterTheWarmUpAndOnAnythingLogged) {
          }},
         {"one object more, late",
          [](auto& levels) { levels[17].liveObjects += 1; },
-         0, 0, "live objects but data assets rose from 5000 after level 2 to 5001 after level 18 in the Level2 scene"},
+         0, 0,
+         "live objects but data assets rose from 5000 after level end 2 (level 2) to 5001 after level end 18 "
+         "(level 18) in the Level2 scene"},
         {"more data assets loaded, as content is first used",
          [](auto& levels) {
              for (std::size_t i = 3; i < levels.size(); ++i) {
@@ -70,7 +72,7 @@ TEST(SoakVerdict, FailsOnGrowthAfterTheWarmUpAndOnAnythingLogged) {
              for (std::size_t i = 0; i < levels.size(); ++i) levels[i].dataAssets = 400;
              levels[12].liveObjects += 2;
          },
-         0, 0, "from 4600 after level 2 to 4602 after level 13"},
+         0, 0, "from 4600 after level end 2 (level 2) to 4602 after level end 13 (level 13)"},
         {"fewer objects",
          [](auto& levels) { levels[9].liveObjects -= 3; }},
         {"another layout holds more objects",
@@ -127,7 +129,7 @@ TEST(SoakVerdict, ShortRunsLeaveMemoryUnjudgedButStillCheckObjects) {
     levels.back().liveObjects += 40;
     verdict = JudgeSoak(levels, 0, 0);
     EXPECT_FALSE(verdict.ok);
-    EXPECT_THAT(verdict.reason, HasSubstr("to 5040 after level 6"));
+    EXPECT_THAT(verdict.reason, HasSubstr("to 5040 after level end 6 (level 6)"));
 }
 
 TEST(SoakVerdict, ARunThatStoppedShortOfItsLevelsFails) {
