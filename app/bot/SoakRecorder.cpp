@@ -1,10 +1,9 @@
 #include "app/bot/SoakRecorder.h"
 
-#include <cerrno>
+#include <chrono>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 
+#include "app/OutputFile.h"
 #include "app/ResidentMemory.h"
 #include "app/bot/JsonField.h"
 #include "engine/core/Log.h"
@@ -91,15 +90,11 @@ SoakVerdict SoakRecorder::Judge() const {
 }
 
 std::string SoakRecorder::Write(const std::filesystem::path& file, const SoakVerdict& verdict) const {
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
     engine::Json figures = {{"seed", seed_}, {"bot", bot_}, {"wallSeconds", std::round(wall * 10.0) / 10.0}};
     figures.update(verdict.figures);
-    if (out) out << figures.dump(2) << "\n" << std::flush;
-    if (!out) {
-        return "cannot write the soak report to '" + file.string() +
-               "': " + (errno ? std::strerror(errno) : "write failed");
+    if (std::string problem = WriteOutputFile(file, figures.dump(2) + "\n"); !problem.empty()) {
+        return "cannot write the soak report to '" + file.string() + "': " + problem;
     }
     return {};
 }

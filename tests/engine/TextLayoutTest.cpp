@@ -13,8 +13,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ReflectFields.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/FontsContent.h"
 
 namespace {
+
+using engine::Vec2;
 
 constexpr std::string_view kSentence =
     "Every third shot splits into two smaller bolts that seek the nearest zombie and burn through armour";
@@ -204,11 +207,7 @@ TEST(TextLayout, NothingIsSetAtASizeOfNothing) {
     EXPECT_TRUE(engine::LayOutText(Bold(), "Go", -5.0f, {100.0f, 100.0f}, Wrapping()).lines.empty());
 }
 
-engine::EngineOptions WithFonts() {
-    engine::EngineOptions options;
-    options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/render";
-    return options;
-}
+using testsupport::WithFonts;
 
 TEST(TextLayout, TheNewTextFieldsAreReadFromContent) {
     engine::Engine engine(WithFonts());

@@ -8,6 +8,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/FontsContent.h"
 
 namespace {
 
@@ -110,11 +111,7 @@ TEST(Canvas, ScalesByWidthHeightOrBetween) {
     EXPECT_NEAR(canvas.ScaleFor({1440, 1280}), std::sqrt(2.0f), 1e-5f);
 }
 
-engine::EngineOptions WithFonts() {
-    engine::EngineOptions options;
-    options.assetsRoot = std::string(RAILGUARD_TEST_FIXTURES) + "/render";
-    return options;
-}
+using testsupport::WithFonts;
 
 TEST(Font, LaysOutALineAndSkipsWhatItCannotShow) {
     engine::Engine engine(WithFonts());
