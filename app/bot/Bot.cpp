@@ -81,6 +81,18 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     return glm::distance(p, a + ab * t);
 }
 
+// The train's line from end to end on the ground, when the view shows it.
+bool TrainEnds(const Json& view, Vec2& a, Vec2& b) {
+    const Json& ends = JsonField(JsonField(view, "train"), "ends");
+    if (!ends.is_array() || ends.size() != 2) return false;
+    for (const Json& end : ends) {
+        if (!end.is_array() || end.size() != 2 || !end[0].is_number() || !end[1].is_number()) return false;
+    }
+    a = Vec2(ends[0][0].get<float>(), ends[0][1].get<float>());
+    b = Vec2(ends[1][0].get<float>(), ends[1][1].get<float>());
+    return true;
+}
+
 }  // namespace
 
 BotAction Bot::Decide(const Json& view, double seconds) {
@@ -269,10 +281,8 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
 }
 
 Vec2 Bot::Waypoint(const Json& view, Vec2 at, Vec2 goal, float reach) const {
-    const Json& ends = JsonField(JsonField(view, "train"), "ends");
-    if (!ends.is_array() || ends.size() != 2) return goal;
-    const Vec2 a(ends[0][0].get<float>(), ends[0][1].get<float>()), b(ends[1][0].get<float>(), ends[1][1].get<float>());
-    if (!SegmentsCross(at, goal, a, b)) return goal;
+    Vec2 a, b;
+    if (!TrainEnds(view, a, b) || !SegmentsCross(at, goal, a, b)) return goal;
     // Near enough the train to be shot from this side of it: straight on.
     if (DistanceToSegment(goal, a, b) + settings_.trainClearance < reach) return goal;
     // The train stands between: round its nearer end, a little past it.
@@ -305,7 +315,7 @@ Vec2 Bot::Dodge(const Json& view, Vec2 at) const {
     return Unit(dodge);
 }
 
-Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) const {
+Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) {
     struct Circle {
         Vec2 centre;
         float radius;
@@ -332,15 +342,25 @@ Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) const {
     }
     if (glm::length(out) > kBotTiny) return Unit(out);
     if (glm::length(way) < kBotTiny) return way;
-    const auto clear = [&](Vec2 direction) {
+    Vec2 trainA, trainB;
+    const bool trainShown = TrainEnds(view, trainA, trainB);
+    // Turning aside from a hazard, not into the train: pressed against it, it would stay there.
+    const float trainKept =
+        trainShown ? std::min(settings_.trainBodyWithin, DistanceToSegment(at, trainA, trainB)) : 0.0f;
+    const auto clear = [&](Vec2 direction, bool turned) {
         const Vec2 ahead = at + direction * kBotHazardLookAhead;
         for (const Circle& c : circles) {
             if (glm::distance(ahead, c.centre) < c.radius) return false;
         }
-        return true;
+        return !turned || !trainShown || DistanceToSegment(ahead, trainA, trainB) >= trainKept;
     };
-    for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f}) {
-        if (clear(Rotated(way, turn))) return Rotated(way, turn);
+    if (clear(way, false)) return way;
+    for (const float turn : {30.0f, 60.0f, 90.0f}) {
+        for (const float side : {turnSide_, -turnSide_}) {
+            if (!clear(Rotated(way, side * turn), true)) continue;
+            turnSide_ = side;
+            return Rotated(way, side * turn);
+        }
     }
     // Hemmed in: better through than stuck.
     return way;

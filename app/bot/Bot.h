@@ -41,7 +41,7 @@ private:
     engine::Vec2 Waypoint(const engine::Json& view, engine::Vec2 at, engine::Vec2 goal, float reach) const;
     // Sideways off the line of an enemy shot coming its way; zero when none comes.
     engine::Vec2 Dodge(const engine::Json& view, engine::Vec2 at) const;
-    engine::Vec2 AroundHazards(const engine::Json& view, engine::Vec2 at, engine::Vec2 way) const;
+    engine::Vec2 AroundHazards(const engine::Json& view, engine::Vec2 at, engine::Vec2 way);
     engine::Vec2 Unstuck(engine::Vec2 at, engine::Vec2 way, double seconds);
 
     BotSettings settings_;
@@ -52,6 +52,7 @@ private:
     double detourUntil_ = -1.0;        // going round something until then
     engine::Vec2 detour_{0.0f};
     int detours_ = 0;
+    float turnSide_ = 1.0f;           // the side it last turned to round a hazard, kept so it does not waver
     int patrolLeg_ = 0;               // searching for zombies out of sight: which end it walks to
     double inReachAt_ = 0.0;          // when a zombie was last within the gun's range
     std::string state_;           // the game state last seen, and since when

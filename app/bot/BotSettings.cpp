@@ -117,7 +117,8 @@ std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& conten
         !Read(json, "bossBackOffWithin", s.bossBackOffWithin, why) ||
         !Read(json, "backOffTowardPost", s.backOffTowardPost, why) ||
         !Read(json, "trainSideWithin", s.trainSideWithin, why) || !Read(json, "trainSideWeight", s.trainSideWeight, why) ||
-        !Read(json, "trainClearance", s.trainClearance, why) || !Read(json, "roundTrainAfter", s.roundTrainAfter, why) || !Read(json, "homeWithin", s.homeWithin, why) ||
+        !Read(json, "trainClearance", s.trainClearance, why) || !Read(json, "roundTrainAfter", s.roundTrainAfter, why) ||
+        !Read(json, "trainBodyWithin", s.trainBodyWithin, why) || !Read(json, "homeWithin", s.homeWithin, why) ||
         !Read(json, "waitTowardTrain", s.waitTowardTrain, why) || !Read(json, "searchReach", s.searchReach, why) ||
         !Read(json, "hazardRadius", s.hazardRadius, why) ||
         !Read(json, "triggeredHazardRadius", s.triggeredHazardRadius, why) ||

@@ -24,6 +24,7 @@ struct BotSettings {
     float trainSideWeight = 0.6f;      // its distance counts this much when choosing a target
     float trainClearance = 3.0f;       // rounds the train's ends this far past them
     float roundTrainAfter = 4.0f;      // ... once nothing was in reach from its side this long
+    float trainBodyWithin = 1.8f;      // a step ending this near the train's line walks into it
     float homeWithin = 1.5f;           // with nothing to shoot, goes back near where the room began
     float waitTowardTrain = 0.5f;      // ... this share of the way from there to the train
     float searchReach = 16.0f;         // zombies counted but out of sight: walks this far each way along the train

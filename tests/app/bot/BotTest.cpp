@@ -263,3 +263,52 @@ TEST(Bot, StepsOffTheLineOfAShotComingItsWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arena's train (x = -9, z from -16.1 to 6.2, 2.6 wide) as a wall, with a
+// barrel just off its south end and one beside it: the bot walks where its stick points, 0.7 a
+// decision (its speed over six frames), and slides along the train's body as
+// the navigation agent does.
+struct StandOffCase {
+    const char* name;
+    engine::Vec2 player;
+    engine::Vec2 zombie;  // a thrower standing off, out of the gun's reach
+};
+
+class StandOff : public ::testing::TestWithParam<StandOffCase> {};
+
+bool InTrain(engine::Vec2 p) { return std::abs(p.x + 9.0f) < 1.3f && p.y > -16.1f && p.y < 6.2f; }
+
+TEST_P(StandOff, TheBotFindsItsWayPastTheBarrelAtTheTrainsEnd) {
+    const StandOffCase c = GetParam();
+    BotSettings settings = Good();
+    settings.hazardRadius["Barrel"] = 4.0f;
+    Bot bot(settings);
+    const Json barrels = {{{"kind", "Barrel"}, {"position", {-12.0, 0.0, -17.0}}, {"state", "ready"}},
+                          {{"kind", "Barrel"}, {"position", {-15.0, 0.0, -5.0}}, {"state", "ready"}}};
+    engine::Vec2 at = c.player;
+    float nearest = glm::distance(at, c.zombie);
+    for (int decision = 0; decision < 300 && nearest > 12.0f; ++decision) {
+        Json view = Fight(at, {Zombie(c.zombie.x, c.zombie.y)}, barrels);
+        view["train"]["ends"] = {{-9.0, -16.1}, {-9.0, 6.2}};
+        const engine::Vec2 step = bot.Decide(view, decision * 0.1).stick * 0.7f;
+        for (const engine::Vec2 next : {at + step, at + engine::Vec2(step.x, 0.0f), at + engine::Vec2(0.0f, step.y)}) {
+            if (InTrain(next)) continue;
+            at = next;
+            break;
+        }
+        nearest = std::min(nearest, glm::distance(at, c.zombie));
+    }
+    EXPECT_LE(nearest, 12.0f) << "stopped at " << at.x << ", " << at.y;
+}
+
+// Where the good bot stood still for good in long runs.
+INSTANTIATE_TEST_SUITE_P(Stalls, StandOff,
+                         ::testing::Values(StandOffCase{"AcrossTheTrainsEnd", {-7.5f, -16.3f}, {-25.8f, -14.0f}},
+                                           StandOffCase{"AcrossAndUpTheTrain", {-7.7f, -17.2f}, {-25.9f, 3.1f}},
+                                           StandOffCase{"BesideTheTrainBeyondTheBarrel", {-10.8f, -12.6f},
+                                                        {-13.8f, -29.6f}}),
+                         [](const auto& stall) { return std::string(stall.param.name); });
+
+}  // namespace
