@@ -267,9 +267,10 @@ TEST(Bot, StepsOffTheLineOfAShotComingItsWay) {
 namespace {
 
 // The arena's train (x = -9, z from -16.1 to 6.2, 2.6 wide) as a wall, with a
-// barrel just off its south end and one beside it: the bot walks where its stick points, 0.7 a
-// decision (its speed over six frames), and slides along the train's body as
-// the navigation agent does.
+// barrel just off its south end and one beside it: the bot walks where its
+// stick points, 0.7 a decision (its speed over six frames), and slides along
+// the train's body as the navigation agent does, until its gun (range 12)
+// reaches the zombie.
 struct StandOffCase {
     const char* name;
     engine::Vec2 player;
@@ -277,6 +278,8 @@ struct StandOffCase {
 };
 
 class StandOff : public ::testing::TestWithParam<StandOffCase> {};
+
+constexpr float kGunRange = 12.0f;  // the player's range in Fight()
 
 bool InTrain(engine::Vec2 p) { return std::abs(p.x + 9.0f) < 1.3f && p.y > -16.1f && p.y < 6.2f; }
 
@@ -289,7 +292,7 @@ TEST_P(StandOff, TheBotFindsItsWayPastTheBarrelAtTheTrainsEnd) {
                           {{"kind", "Barrel"}, {"position", {-15.0, 0.0, -5.0}}, {"state", "ready"}}};
     engine::Vec2 at = c.player;
     float nearest = glm::distance(at, c.zombie);
-    for (int decision = 0; decision < 300 && nearest > 12.0f; ++decision) {
+    for (int decision = 0; decision < 300 && nearest > kGunRange; ++decision) {
         Json view = Fight(at, {Zombie(c.zombie.x, c.zombie.y)}, barrels);
         view["train"]["ends"] = {{-9.0, -16.1}, {-9.0, 6.2}};
         const engine::Vec2 step = bot.Decide(view, decision * 0.1).stick * 0.7f;
@@ -300,7 +303,7 @@ TEST_P(StandOff, TheBotFindsItsWayPastTheBarrelAtTheTrainsEnd) {
         }
         nearest = std::min(nearest, glm::distance(at, c.zombie));
     }
-    EXPECT_LE(nearest, 12.0f) << "stopped at " << at.x << ", " << at.y;
+    EXPECT_LE(nearest, kGunRange) << "stopped at " << at.x << ", " << at.y;
 }
 
 // Where the good bot stood still for good in long runs.
