@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -601,12 +602,14 @@ constexpr Color kBodyLines{1.0f, 0.55f, 0.1f, 1.0f};
 
 void PhysicsWorld::AddDebugLines(std::vector<DebugLine>& out) {
     SyncIfStale();
-    LineCollector collector(out);
-    impl_->world.setDebugDrawer(&collector);
+    // On the heap: the world holds on to its drawer, and an optimising compiler
+    // will not see that it is let go again below.
+    const auto collector = std::make_unique<LineCollector>(out);
+    impl_->world.setDebugDrawer(collector.get());
     for (const auto& [key, entry] : impl_->entries) {
         const Collider* c = entry->collider.get();
         if (!c || !entry->shape || entry->parked) continue;
-        collector.color = c->isTrigger ? kTriggerLines : entry->body ? kBodyLines : kSolidLines;
+        collector->color = c->isTrigger ? kTriggerLines : entry->body ? kBodyLines : kSolidLines;
         impl_->world.debugDrawObject(entry->object->getWorldTransform(), entry->shape.get(), ToBullet(Vec3(1.0f)));
     }
     impl_->world.setDebugDrawer(nullptr);

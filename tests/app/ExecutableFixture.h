@@ -64,3 +64,13 @@ protected:
 
     std::filesystem::path dir;
 };
+
+// Runs of the game that draw: skipped in a build without the desktop's
+// window and drawing (the headless-only ARM64 build).
+class DrawingExecutable : public Executable {
+protected:
+    void SetUp() override {
+        if (!RAILGUARD_DRAWS) GTEST_SKIP() << "this build draws nothing";
+        Executable::SetUp();
+    }
+};

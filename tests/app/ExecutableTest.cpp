@@ -39,6 +39,11 @@ TEST_F(Executable, HeadlessRunMakesTheDataFolderAndExitsCleanly) {
 TEST_F(Executable, WithoutADisplayItSaysHowToRunInstead) {
     const Result r = Run("--frames 2 --data-dir " + (dir / "data").string(), "SDL_VIDEODRIVER=dummy ");
     EXPECT_EQ(r.code, 1);
+    if (!RAILGUARD_DRAWS) {
+        EXPECT_NE(r.err.find("railguard: this build draws no picture; run with --headless"), std::string::npos)
+            << r.err;
+        return;
+    }
     EXPECT_NE(r.err.find("railguard: no display to open a window on; run with --headless"), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("--screenshot FILE.png --frames N"), std::string::npos) << r.err;

@@ -36,10 +36,11 @@ struct RecordedPicture : PngPicture {
     }
 };
 
-class Record : public Executable {
+class Record : public DrawingExecutable {
 protected:
     void SetUp() override {
-        Executable::SetUp();
+        DrawingExecutable::SetUp();
+        if (IsSkipped()) return;
         bin = dir / "bin";
         std::filesystem::create_directories(bin);
     }

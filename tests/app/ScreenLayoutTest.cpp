@@ -33,7 +33,7 @@ std::string EveryScreenWithoutLayoutExpectations() {
     return kept;
 }
 
-class ScreenLayout : public Executable, public ::testing::WithParamInterface<const char*> {};
+class ScreenLayout : public DrawingExecutable, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScreenLayout, EveryScreenHasNoLayoutProblem) {
     const std::string size = GetParam();

@@ -34,7 +34,7 @@ bool Sand(int r, int g, int b) { return r > 170 && g > 140 && r > b + 40; }
 bool TrainRed(int r, int g, int b) { return r > g + 40 && r > b + 40 && r < 200; }
 bool Glowing(int r, int g, int b) { return r > 190 && g > 160 && b < 125; }
 
-class Screenshot : public Executable {
+class Screenshot : public DrawingExecutable {
 protected:
     // The leak checker cannot stop the drivers' rendering threads at exit, so drawing runs go without it.
     Result Draw(const std::string& args, const std::string& environment = "") {
