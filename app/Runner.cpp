@@ -210,6 +210,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         err << "railguard: " << problem << "\n";
         return kExitUsage;
     }
+    // The trials play on folders of their own; the player's is never touched.
+    if (options.killTrials) return RunKillTrials(options, out, err);
 
     // The demo is the good bot's Level1, drawn offscreen, on a data folder of its own.
     std::optional<DemoFolder> demo;
@@ -244,7 +246,6 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     if (options.checkAssets) return CheckAssets(contentRoot, out, err);
     if (options.plotCurves) return PlotCurves(contentRoot, *options.plotCurves, out, err);
     if (options.balance) return RunBalance(options, contentRoot, out, err);
-    if (options.killTrials) return RunKillTrials(options, out, err);
 
     // The whole script is checked before the game starts.
     std::optional<Script> script;

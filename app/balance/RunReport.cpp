@@ -1,9 +1,9 @@
 #include "app/balance/RunReport.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/RegularFile.h"
 #include "engine/scene/JsonText.h"
 #include "engine/scene/Reflect.h"
 
@@ -197,14 +197,13 @@ std::optional<RunReport> ParseRunReport(std::string_view text, std::string& why)
 }
 
 std::optional<RunReport> ReadRunReport(const std::filesystem::path& file, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string unreadable;
+    const std::optional<std::string> text = engine::ReadRegularFile(file, unreadable);
+    if (!text) {
         why = "no run report '" + file.string() + "'";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<RunReport> report = ParseRunReport(text.str(), why);
+    std::optional<RunReport> report = ParseRunReport(*text, why);
     if (!report) why = "the run report '" + file.string() + "' is not readable: " + why;
     return report;
 }

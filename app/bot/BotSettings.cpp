@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
-#include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "engine/core/RegularFile.h"
 
 namespace railguard {
 
@@ -97,15 +97,15 @@ std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& conten
         return std::nullopt;
     }
     const std::filesystem::path file = BotFolder(contentRoot) / (name + ".json");
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const SettingsJson json = SettingsJson::parse(text.str(), nullptr, false);
+    std::string unreadable;
+    const std::optional<std::string> text = engine::ReadRegularFile(file, unreadable);
+    const SettingsJson json = SettingsJson::parse(text.value_or(std::string()), nullptr, false);
     const auto fail = [&](const std::string& why) {
         error = "bot '" + file.string() + "': " + why;
         return std::nullopt;
     };
-    if (!in || json.is_discarded()) return fail("not valid JSON");
+    if (!text) return fail(unreadable);
+    if (json.is_discarded()) return fail("not valid JSON");
     if (!json.is_object()) return fail("expected an object");
     BotSettings s;
     s.name = name;

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <ostream>
 #include <random>
@@ -16,8 +15,11 @@
 #include <vector>
 
 #include "app/ChildProcess.h"
+#include "app/OutputFile.h"
+#include "app/Runner.h"
 #include "app/TempFolder.h"
 #include "app/trials/TrialPlan.h"
+#include "engine/core/RegularFile.h"
 #include "engine/runtime/SettingsStore.h"
 
 namespace railguard {
@@ -50,17 +52,10 @@ struct Job {
     fs::path copy() const { return folder / "check"; }
 };
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
+// The game's output; what a killed run left of it.
+std::string ReadLog(const fs::path& file) {
+    std::string why;
+    return engine::ReadRegularFile(file, why).value_or(std::string());
 }
 
 // What the next start will find, read from a copy so the check itself
@@ -145,8 +140,7 @@ public:
         std::error_code ec;
         fs::create_directories(job.data(), ec);
         std::mt19937_64 random(options_.seed.value_or(1) * 1000003u + static_cast<std::uint64_t>(job.index));
-        std::string problem;
-        TrialProgress progress = CheckStore(job, problem);
+        TrialProgress progress;  // a fresh folder
 
         // One whole run first, to learn how long a run lasts here; the kills
         // fall anywhere in that time but its last twentieth, where a run that
@@ -165,9 +159,11 @@ public:
 private:
     bool Trial(const Job& job, std::uint64_t number, TrialProgress& progress, std::optional<Clock::duration> delay) {
         const TrialPlan plan(progress, kSteps);
-        if (!WriteText(job.script(), plan.Script())) return Fail(job, number, "cannot write the script " + job.script().string());
+        if (std::string why = WriteOutputFile(job.script(), plan.Script()); !why.empty()) {
+            return Fail(job, number, "cannot write the script " + job.script().string() + ": " + why);
+        }
         const Ended ended = RunGame(options_, job, number, delay);
-        const std::string output = ReadText(job.log());
+        const std::string output = ReadLog(job.log());
         if (!ended.problem.empty()) return Fail(job, number, ended.problem + "\n" + LastLines(job.log(), 8));
         if (!ended.killed && ended.exitCode != 0) {
             return Fail(job, number, "the game exited with code " + std::to_string(ended.exitCode) + ":\n" +
@@ -231,7 +227,7 @@ int RunKillTrials(const Options& options, std::ostream& out, std::ostream& err) 
     const fs::path temp = MakeTempFolder("railguard-kill-trials", why);
     if (temp.empty()) {
         err << "railguard: --kill-trials cannot make its folder: " << why << "\n";
-        return 1;
+        return kExitFailure;
     }
 
     const Clock::time_point start = Clock::now();
@@ -248,7 +244,7 @@ int RunKillTrials(const Options& options, std::ostream& out, std::ostream& err) 
     if (!tally.failures.empty()) {
         for (const std::string& failure : tally.failures) err << "railguard: kill trials: " << failure << "\n";
         err << "railguard: the trials' folders are kept in " << temp.string() << "\n";
-        return 1;
+        return kExitFailure;
     }
     std::error_code ec;
     fs::remove_all(temp, ec);
@@ -260,7 +256,7 @@ int RunKillTrials(const Options& options, std::ostream& out, std::ostream& err) 
         << "  ended before the kill came: " << tally.finished << "\n"
         << "  steps reported saved and found: " << tally.stepsChecked << " (" << kSteps
         << " a run, each: coins set, the sound switched, a level completed, every fourth the progress wiped)\n";
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace railguard

@@ -1,9 +1,11 @@
 #include "app/trials/TrialPlan.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/runtime/SettingsStore.h"
+#include "engine/scene/Reflect.h"
 #include "game/flow/StoredKeys.h"
 
 namespace railguard {
@@ -30,7 +32,7 @@ TrialProgress ReadProgress(const engine::SettingsStore& store) {
     return p;
 }
 
-TrialPlan::TrialPlan(const TrialProgress& start, int steps) : steps_(steps), start_(start) {
+TrialPlan::TrialPlan(const TrialProgress& start, int steps) : steps_(steps) {
     states_.push_back(start);
     ackAt_.push_back(0);
     TrialProgress p = start;
@@ -57,14 +59,12 @@ void TrialPlan::Add(std::string line, const TrialProgress& after) {
 }
 
 std::string TrialPlan::Script() const {
+    const TrialProgress& start = states_.front();
+    engine::Json expects = engine::Json::object();
+    if (start.levelStored) expects["store/" + std::string(StoredKeys::CurrentGameLevel)] = start.level;
+    if (start.soundStored) expects["store/" + std::string(StoredKeys::SoundOn)] = start.soundOn ? 1 : 0;
     std::string text;
-    std::string expects;
-    if (start_.levelStored) expects += "\"store/" + std::string(StoredKeys::CurrentGameLevel) + "\": " + std::to_string(start_.level);
-    if (start_.soundStored) {
-        expects += std::string(expects.empty() ? "" : ", ") + "\"store/" + std::string(StoredKeys::SoundOn) +
-                   "\": " + (start_.soundOn ? "1" : "0");
-    }
-    if (!expects.empty()) text += "{\"expect\": {" + expects + "}}\n";
+    if (!expects.empty()) text += engine::Json{{"expect", expects}}.dump() + "\n";
     for (const std::string& line : lines_) text += line + "\n";
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -38,20 +39,21 @@ public:
 
     // JSON lines; the first checks that the restarted game sees the start.
     std::string Script() const;
-    int steps() const { return steps_; }
 
     // Whether a run that echoed `acked` steps may have left `found`: the
     // progress of that step, or of any operation after it that may have run
     // before the kill, but before the next echo. A run that finished must
     // have left the last.
     bool Allows(int acked, const TrialProgress& found, bool finished) const;
-    const TrialProgress& AfterStep(int step) const { return states_[ackAt_[static_cast<std::size_t>(step)]]; }
+    // The progress once `step` is saved (held to the steps there are).
+    const TrialProgress& AfterStep(int step) const {
+        return states_[ackAt_[static_cast<std::size_t>(std::clamp(step, 0, steps_))]];
+    }
 
 private:
     void Add(std::string line, const TrialProgress& after);
 
     int steps_;
-    TrialProgress start_;
     std::vector<std::string> lines_;
     std::vector<TrialProgress> states_;  // [0]: the start, then after each operation
     std::vector<std::size_t> ackAt_;     // [k]: the state echoed as step k ([0]: the start)

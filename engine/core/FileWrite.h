@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 
 namespace engine {
 
 // Writes all `size` bytes to the open file, going on after interruptions and
 // short writes; false when the system refuses.
 bool WriteAll(int fd, const void* data, std::size_t size);
+
+// Waits until the folder's entries (a file just made or renamed into it) are on
+// the disk; false, with errno set, when the system refuses.
+bool SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace engine

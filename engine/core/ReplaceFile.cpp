@@ -39,12 +39,7 @@ std::string ReplaceFile(const std::filesystem::path& target, std::string_view by
         return "cannot replace " + target.string() + ": " + SystemError(error);
     }
     // Makes the rename itself durable; a failure here loses nothing already written.
-    const std::filesystem::path parent = target.has_parent_path() ? target.parent_path() : ".";
-    const int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    SyncFolder(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."));
     return {};
 }
 

@@ -548,13 +548,9 @@ bool SettingsStore::Sync() {
         synced_ = true;
     }
     if (!folderSynced_) {
-        const int folder = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool done = folder >= 0 && ::fsync(folder) == 0;
-        const int error = errno;
-        if (folder >= 0) ::close(folder);
-        if (!done) {
+        if (!SyncFolder(file_.parent_path())) {
             SaveFailed("cannot make sure the folder of the saved settings, " + file_.parent_path().string() +
-                       ", is on the disk: " + std::strerror(error));
+                       ", is on the disk: " + std::strerror(errno));
             return false;
         }
         folderSynced_ = true;
