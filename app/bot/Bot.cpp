@@ -212,7 +212,7 @@ Vec2 Bot::Steer(const Json& view, double seconds) {
     }
     const Vec2 stick = Unit(Vec2(glm::dot(way, right), glm::dot(way, forward)));
     const float step = 360.0f / kBotStickDirections;
-    const float angle = std::round(glm::degrees(std::atan2(stick.y, stick.x)) / step) * step;
+    const float angle = std::round(glm::degrees(engine::Atan2(stick.y, stick.x)) / step) * step;
     const float a = glm::radians(angle);
     return {std::round(std::cos(a) * 1e4f) / 1e4f, std::round(std::sin(a) * 1e4f) / 1e4f};
 }

@@ -29,25 +29,25 @@ Vec3 ToEuler(const Quat& q) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     // m[col][row]
     const float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
+    float x = Asin(sinX);
     float y = 0.0f;
     float z = 0.0f;
     if (std::abs(sinX) < 0.99999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = Atan2(m[2][0], m[2][2]);
+        z = Atan2(m[0][1], m[1][1]);
     } else {
         // Gimbal lock: fold all turning about the vertical into Y.
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = Atan2(-m[0][2], m[0][0]);
     }
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     const float cosHalf = std::min(1.0f, std::abs(glm::dot(from, to)));
-    const float angle = glm::degrees(2.0f * std::acos(cosHalf));
+    const float angle = glm::degrees(2.0f * Acos(cosHalf));
     if (angle <= maxDegrees || angle < 1e-4f) return to;
     if (maxDegrees <= 0.0f) return from;
-    return glm::normalize(glm::slerp(from, to, maxDegrees / angle));
+    return glm::normalize(Slerp(from, to, maxDegrees / angle));
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
@@ -70,6 +70,15 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
 
 bool SameRotation(const Quat& a, const Quat& b, float tolerance) {
     return std::abs(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))) - 1.0f) <= tolerance;
+}
+
+float Atan2(float y, float x) { return float(std::atan2(double(y), double(x))); }
+float Acos(float x) { return float(std::acos(double(x))); }
+float Asin(float x) { return float(std::asin(double(x))); }
+float Tan(float x) { return float(std::tan(double(x))); }
+
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return Quat(glm::slerp(glm::dquat(a), glm::dquat(b), double(t)));
 }
 
 }  // namespace engine

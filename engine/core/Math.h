@@ -37,4 +37,16 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // True when the two rotations turn every vector the same way (q and -q are one rotation).
 bool SameRotation(const Quat& a, const Quat& b, float tolerance = 1e-5f);
 
+// Float functions that give the same bits on every processor. The C library's
+// float versions (atan2f, acosf, asinf, tanf ...) differ between x86-64 and
+// ARM64 in the last bit, which is enough to part two replays of one run; these
+// work in double, whose results agree, and round once. Game code calls these,
+// never the std:: or glm:: float ones.
+float Atan2(float y, float x);
+float Acos(float x);
+float Asin(float x);
+float Tan(float x);
+// From a towards b the short way round: a at t = 0, b at t = 1.
+Quat Slerp(const Quat& a, const Quat& b, float t);
+
 }  // namespace engine

@@ -18,7 +18,7 @@ NavigationSystem* Navigation() {
 // The turn about +Y of a rotation, in degrees.
 float YawOf(const Quat& rotation) {
     const Vec3 forward = rotation * Vec3(0.0f, 0.0f, 1.0f);
-    return glm::degrees(std::atan2(forward.x, forward.z));
+    return glm::degrees(Atan2(forward.x, forward.z));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void AddObstacle(const Collider& c, NavBuildInput& out) {
     if (upright && c.shape() == Collider::Shape::Box) {
         const WorldBox box = BoxOf(c);
         const Vec3 forward = t.forward();
-        out.obstacles.push_back({box.center, box.half, glm::degrees(std::atan2(forward.x, forward.z))});
+        out.obstacles.push_back({box.center, box.half, glm::degrees(Atan2(forward.x, forward.z))});
         return;
     }
     const std::vector<Vec3> corners = CornersOf(c);

@@ -30,7 +30,10 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClip, farClip);
+    // Built in double: the float tangent differs between processors, and taps
+    // are turned into rays through this matrix.
+    return Mat4(glm::perspectiveLH_NO(glm::radians(double(fieldOfView)), aspect > 0.0f ? double(aspect) : 1.0,
+                                      double(nearClip), double(farClip)));
 }
 
 Camera* Camera::Main() {

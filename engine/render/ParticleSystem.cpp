@@ -43,7 +43,7 @@ void ParticleSystem::Emit(int count) {
     const Vec3 up = transform().up();
     const Vec3 side = std::abs(up.y) < 0.99f ? glm::normalize(glm::cross(up, kUp)) : kRight;
     const Vec3 other = glm::cross(up, side);
-    const float spread = std::tan(glm::radians(std::clamp(spreadAngle, 0.0f, 89.0f)));
+    const float spread = Tan(glm::radians(std::clamp(spreadAngle, 0.0f, 89.0f)));
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
         const float angle = NextRandom() * 6.2831853f;
         const float reach = spread * std::sqrt(NextRandom());

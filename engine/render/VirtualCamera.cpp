@@ -95,14 +95,14 @@ void CameraBrain::LateUpdate() {
         if (blendElapsed_ >= blendDuration_ * (1.0f - 1e-5f)) blendElapsed_ = blendDuration_;
         const float t = BlendCurve(blendStyle_, BlendProgress());
         position_ = glm::mix(blendStartPosition_, target, t);
-        rotation_ = glm::slerp(blendStartRotation_, live->DesiredRotation(target), t);
+        rotation_ = Slerp(blendStartRotation_, live->DesiredRotation(target), t);
         if (blendElapsed_ >= blendDuration_) blending_ = false;
     } else {
         // Exponential catch-up, the same whatever the frame rate; the first frame snaps.
         const float blend =
             !placed_ || live->damping <= 0.0f ? 1.0f : 1.0f - std::exp(-live->damping * Time::Delta());
         position_ = glm::mix(position_, target, blend);
-        rotation_ = glm::slerp(rotation_, live->DesiredRotation(position_), blend);
+        rotation_ = Slerp(rotation_, live->DesiredRotation(position_), blend);
     }
     placed_ = true;
     const CameraNoise* noise = live->GetComponent<CameraNoise>();

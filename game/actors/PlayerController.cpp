@@ -65,7 +65,7 @@ void PlayerController::UpdateAngle(float magnitude) {
         const engine::Vec3 f = transform().forward();
         const float lengths = glm::length(d) * glm::length(f);
         if (lengths >= 1e-15f) {
-            angle = std::acos(std::clamp(glm::dot(d, f) / lengths, -1.0f, 1.0f)) * kDegrees;
+            angle = engine::Acos(std::clamp(glm::dot(d, f) / lengths, -1.0f, 1.0f)) * kDegrees;
             if (d.x * f.z - d.z * f.x < 0.0f) angle = -angle;
         }
     }
@@ -143,7 +143,7 @@ void PlayerController::TurnAlong(const engine::Vec3& direction, float fraction) 
     const engine::Vec3 flat = FlatUnit(direction);
     if (glm::length(flat) < kTiny) return;
     const engine::Quat look = engine::LookRotation(flat);
-    transform().SetRotation(glm::slerp(transform().rotation(), look, std::clamp(fraction, 0.0f, 1.0f)));
+    transform().SetRotation(engine::Slerp(transform().rotation(), look, std::clamp(fraction, 0.0f, 1.0f)));
 }
 
 // ---- commands

@@ -145,7 +145,7 @@ void Projectile::Steer(float dt) {
         if (glm::length(aim) > 1e-5f) {
             const engine::Quat look = engine::LookRotation(glm::normalize(aim));
             const engine::Quat turned =
-                glm::slerp(transform().rotation(), look, std::clamp(homingSpeed * dt, 0.0f, 1.0f));
+                engine::Slerp(transform().rotation(), look, std::clamp(homingSpeed * dt, 0.0f, 1.0f));
             transform().SetRotation(turned);
             if (engine::Rigidbody* body = rb.get()) {
                 body->SetVelocity(turned * engine::kForward * glm::length(body->velocity()));

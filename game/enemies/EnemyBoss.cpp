@@ -90,8 +90,10 @@ engine::Routine EnemyAIController::Barrage() {
             const engine::Vec3 from = muzzle->transform().position();
             engine::Vec3 aim = CurrentTargetPosition() - from;
             aim = glm::length(aim) > 0.00001f ? glm::normalize(aim) : engine::Vec3(0.0f, 0.0f, 1.0f);
-            const engine::Quat spread = engine::FromEuler(engine::Vec3(
-                engine::Random::Range(-kBarrageSpread, kBarrageSpread), engine::Random::Range(-kBarrageSpread, kBarrageSpread), 0.0f));
+            // One draw per statement, so every compiler takes them in this order.
+            const float pitch = engine::Random::Range(-kBarrageSpread, kBarrageSpread);
+            const float yaw = engine::Random::Range(-kBarrageSpread, kBarrageSpread);
+            const engine::Quat spread = engine::FromEuler(engine::Vec3(pitch, yaw, 0.0f));
             const engine::Vec3 direction = spread * aim;
             engine::GameObject* shot = ProjectilePools::Spawn(projectileTemplate, from, engine::LookRotation(direction));
             if (engine::Rigidbody* body = shot ? shot->GetComponent<engine::Rigidbody>() : nullptr) {

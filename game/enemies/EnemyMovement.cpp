@@ -96,7 +96,7 @@ void EnemyAIController::TurnToward(const engine::Vec3& point, float factor) {
     flat.y = 0.0f;
     if (glm::length(flat) < 0.0001f) return;
     const engine::Quat look = engine::LookRotation(glm::normalize(flat));
-    transform().SetRotation(glm::slerp(transform().rotation(), look, std::clamp(factor, 0.0f, 1.0f)));
+    transform().SetRotation(engine::Slerp(transform().rotation(), look, std::clamp(factor, 0.0f, 1.0f)));
 }
 
 void EnemyAIController::FaceAtOnce(const engine::Vec3& point) { TurnToward(point, 1.0f); }

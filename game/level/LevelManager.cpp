@@ -593,7 +593,7 @@ engine::Routine LevelManager::TravelAlongPath(Vec3 target, float targetT, std::f
         const Vec3 heading = stepLength < 1e-5f ? Vec3{0.0f} : step / stepLength;
         if (glm::length(heading) > 0.1f && stepLength > 0.01f) {
             const engine::Quat facing = engine::LookRotation(heading);
-            object->transform().SetRotation(glm::slerp(object->transform().rotation(), facing, dt * 5.0f));
+            object->transform().SetRotation(engine::Slerp(object->transform().rotation(), facing, dt * 5.0f));
         }
         previous = position;
     }

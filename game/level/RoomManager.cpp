@@ -290,8 +290,11 @@ engine::Transform& RoomManager::RandomSpawnPoint() {
 void RoomManager::SpawnEnemy(EnemyType type, EnemyVariant variant, EnemyColorType color) {
     const EnemiesData* data = data_.get();
     if (!data || !data->GetTemplate(variant) || !enemyTemplate) return;
-    const engine::Vec3 offset(engine::Random::Range(-kSpawnSpread, kSpawnSpread), 0.0f,
-                              engine::Random::Range(-kSpawnSpread, kSpawnSpread));
+    // One draw per statement: the order of a call's arguments is the compiler's
+    // choice, and ARM64 and x86-64 builds choose differently.
+    const float offsetX = engine::Random::Range(-kSpawnSpread, kSpawnSpread);
+    const float offsetZ = engine::Random::Range(-kSpawnSpread, kSpawnSpread);
+    const engine::Vec3 offset(offsetX, 0.0f, offsetZ);
     const engine::Vec3 position = RandomSpawnPoint().position() + offset;
     const engine::Quat rotation = RandomSpawnPoint().rotation();
     engine::GameObject* made = engine::Instantiate(enemyTemplate, position, rotation);

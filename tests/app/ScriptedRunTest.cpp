@@ -477,11 +477,15 @@ TEST_F(ScriptedRun, TrapsOfEveryKindStrikeZombiesAndTheOneTheyDestroyIsRepairedI
     const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<Json> dumps = DumpsIn(r.out);
-    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+
+    bool aimedAtATrap = false;
+    for (const Json& enemy : dumps[0]["enemies"]) aimedAtATrap = aimedAtATrap || enemy["target"] == "Trap";
+    EXPECT_TRUE(aimedAtATrap) << "the shooters go for the traps";
 
     // Only the spike and slow traps stand, and the zombies have destroyed one of them.
     int destroyed = 0;
-    for (const auto& [type, trap] : TrapsOf(dumps[0])) {
+    for (const auto& [type, trap] : TrapsOf(dumps[1])) {
         EXPECT_EQ(trap["active"].get<bool>(), type == "SpikeTrap" || type == "SlowTrap") << type;
         if (trap["destroyed"].get<bool>()) {
             ++destroyed;
@@ -489,12 +493,9 @@ TEST_F(ScriptedRun, TrapsOfEveryKindStrikeZombiesAndTheOneTheyDestroyIsRepairedI
         }
     }
     EXPECT_GE(destroyed, 1) << "a zombie destroyed a trap";
-    bool aimedAtATrap = false;
-    for (const Json& enemy : dumps[0]["enemies"]) aimedAtATrap = aimedAtATrap || enemy["target"] == "Trap";
-    EXPECT_TRUE(aimedAtATrap) << "the shooters go for the traps";
 
     // With every type switched on, each kind has struck zombies.
-    for (const auto& [type, entry] : dumps[1]["traps"].items()) {
+    for (const auto& [type, entry] : dumps[2]["traps"].items()) {
         EXPECT_EQ(entry["active"], entry["placed"]) << type;
         EXPECT_EQ(entry["stored"], entry["placed"]) << type << " is stored at once";
         int hits = 0;
@@ -503,8 +504,8 @@ TEST_F(ScriptedRun, TrapsOfEveryKindStrikeZombiesAndTheOneTheyDestroyIsRepairedI
     }
 
     // The next room: every trap is whole again, the destroyed one too.
-    EXPECT_EQ(dumps[2]["room"]["type"], "Armory");
-    for (const auto& [type, trap] : TrapsOf(dumps[2])) {
+    EXPECT_EQ(dumps[3]["room"]["type"], "Armory");
+    for (const auto& [type, trap] : TrapsOf(dumps[3])) {
         EXPECT_FALSE(trap["destroyed"].get<bool>()) << type;
         EXPECT_TRUE(trap["active"].get<bool>()) << type;
         EXPECT_EQ(trap["health"], trap["maxHealth"]) << type;

@@ -107,12 +107,12 @@ TEST(RotateTowards, TurnsAtMostTheStepTheShortWayRoundAndStopsOnTheTarget) {
     const engine::Quat from = engine::FromEuler({0.0f, 0.0f, 0.0f});
     const engine::Quat to = engine::FromEuler({0.0f, 90.0f, 0.0f});
     const engine::Vec3 stepped = engine::RotateTowards(from, to, 30.0f) * engine::kForward;
-    EXPECT_NEAR(glm::degrees(std::atan2(stepped.x, stepped.z)), 30.0f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(engine::Atan2(stepped.x, stepped.z)), 30.0f, 1e-3f);
     EXPECT_TRUE(engine::SameRotation(engine::RotateTowards(from, to, 120.0f), to));
     EXPECT_TRUE(engine::SameRotation(engine::RotateTowards(from, to, 0.0f), from));
     // -q is the same rotation: still a 30-degree step, not one the long way round.
     const engine::Vec3 flipped = engine::RotateTowards(from, -to, 30.0f) * engine::kForward;
-    EXPECT_NEAR(glm::degrees(std::atan2(flipped.x, flipped.z)), 30.0f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(engine::Atan2(flipped.x, flipped.z)), 30.0f, 1e-3f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -99,6 +100,23 @@ TEST_F(RoomRun, AWaveSpawnsItsGroupASecondApartThenTheEliteWithoutWaiting) {
     EXPECT_EQ(enemies[0]->enemyDifficulty, eDifficulty::Hard) << "the room's difficulty";
     EXPECT_FLOAT_EQ(enemies[0]->GetComponent<EnemyResourcesManager>()->XPToGive, 10.0f);
     EXPECT_FLOAT_EQ(enemies[3]->GetComponent<EnemyResourcesManager>()->XPToGive, 20.0f) << "an elite is worth twice";
+}
+
+// The spread's two draws go to x, then z, on every processor: a call's
+// arguments would be drawn in whatever order the compiler picks.
+TEST_F(RoomRun, ASpawnedEnemysSpreadTakesTheRandomDrawsXFirstThenZ) {
+    manager->transform().SetPosition({10.0f, 0.0f, 20.0f});
+    engine::Random::Source().Seed(5);
+    engine::RandomSource same;
+    same.Seed(5);
+    const float x = same.Range(-RoomManager::kSpawnSpread, RoomManager::kSpawnSpread);
+    const float z = same.Range(-RoomManager::kSpawnSpread, RoomManager::kSpawnSpread);
+    ASSERT_NE(x, z);
+    Enter(Room("Ambush"));  // its first enemy comes at once
+    ASSERT_EQ(manager->TrackedEnemies().size(), 1u);
+    const engine::Vec3 at = manager->TrackedEnemies()[0]->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 10.0f + x);
+    EXPECT_FLOAT_EQ(at.z, 20.0f + z);
 }
 
 TEST_F(RoomRun, TheNextWaveComesThreeSecondsAfterTheLastDeathAndTheRoomCompletesOnce) {
