@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/AppLifecycle.h"
 #include "engine/runtime/Automation.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/DebugLines.h"
@@ -23,7 +24,9 @@ std::vector<const EngineModule*>& Modules() {
 
 void InstallRuntime(Engine& engine, EngineOptions& options) {
     const std::filesystem::path& dataDir = engine.dataDir();
-    engine.Own(dataDir.empty() ? std::make_unique<SettingsStore>() : std::make_unique<SettingsStore>(dataDir));
+    SettingsStore& store =
+        engine.Own(dataDir.empty() ? std::make_unique<SettingsStore>() : std::make_unique<SettingsStore>(dataDir));
+    engine.Own(std::make_unique<AppLifecycle>(store));
     engine.Own(std::make_unique<Publisher>(dataDir, options.publisherDelay));
     if (!options.assetsRoot.empty()) engine.Own(std::make_unique<Content>(engine, std::move(options.assetsRoot)));
     engine.Own(std::make_unique<DebugLines>(options.debugLines));
@@ -48,7 +51,24 @@ Json DumpJoystick() {
             {"source", JoystickSourceName(input.joystick.Active(input.held))}};
 }
 
+// "app": whether the app is in the background, and the flushes of the
+// settings it made on the way out.
+Json DumpApp() {
+    const AppLifecycle* app = CurrentAppLifecycle();
+    if (!app) return Json(nullptr);
+    return {{"background", app->inBackground()}, {"flushes", app->flushes()}, {"flushError", app->flushError()}};
+}
+
+void OnApp(void (AppLifecycle::*change)()) {
+    if (AppLifecycle* app = CurrentAppLifecycle()) (app->*change)();
+}
+
 void RegisterRuntimeOnce() {
+    Automation::RegisterCall("App.EnterBackground",
+                             std::function<void()>([] { OnApp(&AppLifecycle::EnterBackground); }));
+    Automation::RegisterCall("App.EnterForeground",
+                             std::function<void()>([] { OnApp(&AppLifecycle::EnterForeground); }));
+    Automation::RegisterSection("app", &DumpApp);
     Automation::RegisterSection("debugView", &DumpDebugView);
     Automation::RegisterSection("joystick", &DumpJoystick);
 }

@@ -24,7 +24,8 @@ struct EngineModule {
 void RegisterModule(const EngineModule& module);
 const std::vector<const EngineModule*>& RegisteredModules();
 
-// The frame loop's own services: the stored settings, the publisher and,
+// The frame loop's own services: the stored settings, the app's lifecycle
+// (going to the background and back), the publisher and,
 // with a content folder, the content.
 const EngineModule& RuntimeModule();
 
