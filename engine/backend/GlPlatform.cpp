@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/runtime/AppLifecycle.h"
 #include "engine/runtime/DebugLines.h"
 #include "engine/runtime/Engine.h"
 #include "engine/backend/GlRenderer.h"
@@ -149,6 +150,9 @@ void ReportHeldKeys(std::vector<std::string>& held) {
     }
 }
 
+// How long each frame waits while the app is in the background.
+constexpr std::chrono::milliseconds kBackgroundFrameSleep{50};
+
 }  // namespace
 
 std::unique_ptr<WindowPlatform> WindowPlatform::Create(int width, int height, bool fullscreen, std::string& error) {
@@ -208,7 +212,10 @@ WindowPlatform::~WindowPlatform() {
 double WindowPlatform::NextFrameDelta(const Engine& engine) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     const int fps = engine.time().targetFrameRate;
-    if (fps > 0) {
+    if (AppLifecycle::InBackground()) {
+        // Nothing is shown: the loop only waits for the app to come back.
+        std::this_thread::sleep_for(kBackgroundFrameSleep);
+    } else if (fps > 0) {
         const double interval = 1.0 / fps;
         const double spent = double(SDL_GetPerformanceCounter() - lastTick_) / frequency;
         if (spent < interval) std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
@@ -232,6 +239,23 @@ void WindowPlatform::PollInput(Engine& engine) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: engine.RequestQuit(); break;
+            // The second of the two comes alone when the first was missed.
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                if (AppLifecycle* app = engine.Find<AppLifecycle>()) app->EnterBackground();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (AppLifecycle* app = engine.Find<AppLifecycle>()) app->EnterForeground();
+                // The time away is no frame of the game's.
+                lastTick_ = SDL_GetPerformanceCounter();
+                break;
+            case SDL_APP_TERMINATING:
+                if (AppLifecycle* app = engine.Find<AppLifecycle>()) {
+                    app->Terminate(engine);
+                } else {
+                    engine.RequestQuit();
+                }
+                break;
             case SDL_CONTROLLERDEVICEADDED:
             case SDL_CONTROLLERDEVICEREMOVED: gamepad_.Refresh(); break;
             case SDL_KEYDOWN:
@@ -272,10 +296,12 @@ void WindowPlatform::PollInput(Engine& engine) {
     }
     ReportHeldKeys(engine.input().held);
     engine.input().joystick.gamepad = gamepad_.Read();
-    Resize(drawableWidth, drawableHeight);
+    // In the background the surface may be gone, and its size with it.
+    if (!AppLifecycle::InBackground()) Resize(drawableWidth, drawableHeight);
 }
 
 void WindowPlatform::Present(Engine& engine) {
+    if (AppLifecycle::InBackground()) return;
     Draw(engine);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -79,7 +79,9 @@ private:
 
 // A desktop window through SDL2 with an OpenGL ES 3 context; real frame
 // times paced to the target frame rate; mouse, touch and keys as one pointer;
-// held keys and a game controller's left stick for the joystick.
+// held keys and a game controller's left stick for the joystick. The system's
+// app events drive the engine's AppLifecycle; in the background nothing is
+// drawn and each frame only sleeps a little.
 class WindowPlatform final : public GlPlatform {
 public:
     static std::unique_ptr<WindowPlatform> Create(int width, int height, bool fullscreen, std::string& error);
