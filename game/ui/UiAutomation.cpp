@@ -14,6 +14,7 @@
 #include "game/ui/HudManager.h"
 #include "game/ui/LayoutAutomation.h"
 #include "game/ui/PathSelectionScreen.h"
+#include "game/ui/PauseButton.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TogVib.h"
 #include "game/ui/TogVol.h"
@@ -152,6 +153,9 @@ engine::Json UiSection() {
     });
     AddWidgets(section);
     section["paths"] = PathSelectionSection();
+    // What the pause button's next tap does, as its icon shows; null while none is on show.
+    const PauseButton* pause = engine::FindFirst<PauseButton>();
+    section["pauseButton"] = pause ? engine::Json(pause->HoldsThePause() ? "resume" : "pause") : engine::Json();
     return section;
 }
 

@@ -14,6 +14,7 @@
 #include "game/ui/PathSelectionButton.h"
 #include "game/ui/PathSelectionScreen.h"
 #include "game/ui/PauseButton.h"
+#include "game/ui/PhoneControls.h"
 #include "game/ui/RewardScreen.h"
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenBaseGameState.h"
@@ -41,6 +42,7 @@ void RegisterUiModule() {
                           PathSelectionButton,
                           PathSelectionScreen,
                           PauseButton,
+                          PhoneControls,
                           RewardScreen,
                           ScreenBase,
                           ScreenBaseGameState,
