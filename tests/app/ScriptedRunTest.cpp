@@ -232,6 +232,27 @@ float FromTheTrain(const Json& position) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+TEST_F(ScriptedRun, TheAppSentToTheBackgroundMidFightComesBackPausedUntilTheBackButtonResumes) {
+    const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/AppBackgroundPausesTheRun.jsonl";
+    const Result r = Run("--headless --data-dir " + Data() + " --script " + script);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<Json> dumps = DumpsIn(r.out);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    const Json &away = dumps[0], &later = dumps[1], &resumed = dumps[2];
+    EXPECT_GT(away["weapons"]["shots"].get<int>(), 0) << "the fight was under way";
+    ASSERT_FALSE(away["enemies"].empty());
+    EXPECT_GT(later["frame"].get<int>(), away["frame"].get<int>());
+    EXPECT_EQ(later["enemies"], away["enemies"]) << "five seconds away: every zombie stood where it was";
+    EXPECT_EQ(later["weapons"]["shots"], away["weapons"]["shots"]);
+    bool moved = false;
+    for (const Json& now : resumed["enemies"]) {
+        for (const Json& before : later["enemies"]) {
+            moved = moved || (now["object"] == before["object"] && now["position"] != before["position"]);
+        }
+    }
+    EXPECT_TRUE(moved) << "once resumed the zombies come on again";
+}
+
 TEST_F(ScriptedRun, TheFirstCombatRoomIsWonByTheWeaponAloneWhileTheZombiesClawTheTrain) {
     const std::string script = std::string(RAILGUARD_TEST_FIXTURES) + "/scripts/FirstCombatRoomWonByTheWeapon.jsonl";
     EXPECT_EQ(ReadFile(script).find("Damage"), std::string::npos) << "no damage calls: only the weapon kills";
