@@ -168,6 +168,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Create(int width, int height, bo
         return nullptr;
     }
     std::unique_ptr<WindowPlatform> platform(new WindowPlatform());
+#ifdef __ANDROID__
+    // A resizable window would otherwise let the phone turn the game sideways.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
