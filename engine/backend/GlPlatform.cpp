@@ -4,6 +4,7 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -171,6 +172,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Create(int width, int height, bo
 #ifdef __ANDROID__
     // A resizable window would otherwise let the phone turn the game sideways.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // Back comes to the game as the key "AC Back" instead of ending the
+    // activity at once, which would skip the flush of the stored settings.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 #endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -247,9 +251,11 @@ void WindowPlatform::PollInput(Engine& engine) {
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
                 if (AppLifecycle* app = engine.Find<AppLifecycle>()) app->EnterBackground();
+                Mix_Pause(-1);  // no sound from an app the player has left
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 if (AppLifecycle* app = engine.Find<AppLifecycle>()) app->EnterForeground();
+                Mix_Resume(-1);
                 // The time away is no frame of the game's.
                 lastTick_ = SDL_GetPerformanceCounter();
                 break;
