@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/actors/PlayerController.h"
 #include "game/actors/StatBar.h"
+#include "game/actors/TrainStates.h"
 #include "game/actors/WeaponsManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/VisualsEffectsManager.h"
@@ -246,7 +247,10 @@ void PlayerStates::Die() {
     OnPlayerDeath.Raise();
     ActivatePassiveMode();
     Shake(0.5f, 5.0f, 3.0f);
-    if (!WillRevive()) {
+    // The perk brings the player back, not the train: beside a dead train the
+    // run could no longer be lost, and the zombies would go on for a wreck.
+    const TrainStates* train = TrainStates::Existing();
+    if (!WillRevive() || (train && train->isDead)) {
         ComponentExtensions::Invoke(
             *this,
             [] {

@@ -1,3 +1,4 @@
+#include "game/actors/TrainStates.h"
 #include "game/level/RoomManager.h"
 #include "tests/game/actors/PlayerRig.h"
 
@@ -55,6 +56,18 @@ TEST_F(PlayerDeath, WithTheRevivePerkEveryDeathRevivesAtHalfHealthFourSecondsLat
         EXPECT_EQ(perks->GetCurrentUsage(PerkType::Revive), 1) << "reviving does not use the perk up";
         EXPECT_EQ(Revivals(), 1) << "the revival effect shows, and the last one has gone";
     }
+}
+
+TEST_F(PlayerDeath, TheTrainsDeathFailsTheLevelEvenWithTheRevivePerk) {
+    perks->SetPerkUsage(PerkType::Revive, 1);
+    PlayerStates& p = MakePlayer();
+    TrainStates& train = engine_->scene().CreateObject("Train").AddComponent<TrainStates>();
+    train.Die();
+    EXPECT_TRUE(p.isDead) << "the train's death takes the player with it";
+    Seconds(3.1);
+    EXPECT_EQ(game->GameState(), GameStates::GameOver);
+    Seconds(1.0);
+    EXPECT_TRUE(p.isDead) << "no revival beside a dead train";
 }
 
 TEST_F(PlayerDeath, AResumeWhileDeadLeavesThePlayerDownUntilItsRevival) {
