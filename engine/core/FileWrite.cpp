@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace engine {
@@ -27,5 +28,7 @@ bool SyncFolder(const std::filesystem::path& folder) {
     errno = error;
     return synced;
 }
+
+std::string SystemErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 }  // namespace engine

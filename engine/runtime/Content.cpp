@@ -42,8 +42,13 @@ void Content::Bind(ReadContext& context) {
     };
     // A missing file is reported once, and the rest of what names it still loads.
     context.namesFile = [this, &context](std::string_view path, std::string_view missing) {
-        std::error_code ignored;
-        if (fs::is_regular_file(root_ / std::string(path), ignored)) return;
+        // Looked up once a path: templates are read again at every instantiation.
+        auto known = fileFound_.find(path);
+        if (known == fileFound_.end()) {
+            std::error_code ignored;
+            known = fileFound_.emplace(std::string(path), fs::is_regular_file(root_ / std::string(path), ignored)).first;
+        }
+        if (known->second) return;
         if (!missingFiles_.insert(context.file() + ":" + context.Path()).second) return;
         ContentReport found;
         found.Add(context.file(), context.Path(), std::string(missing) + " '" + std::string(path) + "'");

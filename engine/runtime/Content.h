@@ -116,7 +116,8 @@ private:
     std::set<std::string, std::less<>> failedAssets_;
     std::map<std::string, std::shared_ptr<ContentFile>, std::less<>> templates_;
     std::set<std::string, std::less<>> failedTemplates_;
-    std::set<std::string, std::less<>> missingFiles_;  // file:path of names of missing files reported
+    std::map<std::string, bool, std::less<>> fileFound_;  // media paths looked up, and whether each is a file
+    std::set<std::string, std::less<>> missingFiles_;       // file:path of names of missing files reported
     std::optional<std::vector<std::string>> dataFiles_;
     std::map<std::string, std::string, std::less<>> assetTypes_;  // data file -> type name
     int activeScene_ = -1;

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 #include "engine/runtime/Engine.h"
@@ -15,21 +14,19 @@ namespace engine {
 
 namespace {
 
-std::string SystemError(int error) { return std::error_code(error, std::generic_category()).message(); }
-
 // Appends the line and its newline in one go; a write that fails part way
 // (a full disk) is cut back off, so the file holds whole lines only.
 // Empty on success, else the problem.
 std::string AppendLine(const std::filesystem::path& file, const std::string& line) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return SystemError(errno);
+    if (fd < 0) return SystemErrorText(errno);
     struct stat before {};
     const std::string text = line + '\n';
     std::string problem;
     if (::fstat(fd, &before) != 0) {
-        problem = SystemError(errno);
+        problem = SystemErrorText(errno);
     } else if (!WriteAll(fd, text.data(), text.size())) {
-        problem = SystemError(errno);
+        problem = SystemErrorText(errno);
         if (::ftruncate(fd, before.st_size) != 0) problem += " (a part of the line may be left at its end)";
     }
     ::close(fd);
