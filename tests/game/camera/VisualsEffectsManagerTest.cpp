@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,10 @@ struct OptionCase {
     DeathEffectOptions option;
     bool vignette, chromatic, lens, shake, slow;
 };
+
+void PrintTo(const OptionCase& c, std::ostream* os) {
+    *os << "options " << static_cast<unsigned>(c.option);
+}
 
 class KillBurstOptions : public EffectsTest, public ::testing::WithParamInterface<OptionCase> {};
 

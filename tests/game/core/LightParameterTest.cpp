@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,11 @@ struct RefusedList {
     std::size_t entries;
     const char* message;
 };
+
+void PrintTo(const RefusedList& c, std::ostream* os) {
+    const char* aspects[] = {"colours", "intensities", "ranges"};
+    *os << c.entries << " " << aspects[static_cast<int>(c.aspect)] << (c.selectedIsFirst ? ", the first selected" : "");
+}
 
 class LightParameterRefusal : public LightParameterTest, public testing::WithParamInterface<RefusedList> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/Projectile.h"
 #include "game/enemies/ExplosiveProps.h"
@@ -77,6 +79,9 @@ struct AimCase {
     bool player;
     float expectedRise;  // of the aim point above the target
 };
+
+// Test names stay the same from build to build (not the bytes of the case).
+void PrintTo(const AimCase& c, std::ostream* os) { *os << c.name; }
 
 class ShotAim : public CombatRig, public ::testing::WithParamInterface<AimCase> {};
 
