@@ -39,6 +39,15 @@ constexpr float kBarPunchTime = 0.15f;
 constexpr float kReviveShare = 0.5f;
 constexpr float kReviveEffectLife = 3.0f;
 
+bool TrainIsDead() {
+    const TrainStates* train = TrainStates::Existing();
+    return train && train->isDead;
+}
+
+void FailLevel() {
+    if (GameManager* game = GameManager::Instance()) game->LevelFailed();
+}
+
 void Shake(float duration, float amplitude, float frequency) {
     if (CameraManager* camera = CameraManager::Existing()) camera->Shake(duration, amplitude, frequency);
 }
@@ -249,17 +258,18 @@ void PlayerStates::Die() {
     Shake(0.5f, 5.0f, 3.0f);
     // The perk brings the player back, not the train: beside a dead train the
     // run could no longer be lost, and the zombies would go on for a wreck.
-    const TrainStates* train = TrainStates::Existing();
-    if (!WillRevive() || (train && train->isDead)) {
+    if (!WillRevive() || TrainIsDead()) {
+        ComponentExtensions::Invoke(*this, [] { FailLevel(); }, kFailDelay);
+    } else {
+        // The perk is not used up: every death revives while it is held; a train
+        // that died while the player was down ends the level instead.
         ComponentExtensions::Invoke(
             *this,
-            [] {
-                if (GameManager* game = GameManager::Instance()) game->LevelFailed();
+            [this] {
+                if (TrainIsDead()) FailLevel();
+                else Revive();
             },
-            kFailDelay);
-    } else {
-        // The perk is not used up: every death revives while it is held.
-        ComponentExtensions::Invoke(*this, [this] { Revive(); }, kReviveDelay);
+            kReviveDelay);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/actors/PlayerStates.h"
 #include "game/actors/WeaponSelectionObject.h"
 #include "game/camera/VisualsEffectsManager.h"
 #include "game/core/ComponentExtensions.h"
@@ -248,6 +249,14 @@ engine::Routine RoomManager::CombatSequence() {
         if (i + 1 < waves) co_await engine::WaitForSeconds(wave.timeBetweenWaves > 0.0f ? wave.timeBetweenWaves
                                                                                       : kDefaultTimeBetweenWaves);
     }
+    // Not won while the player is down: its revival or the lost level comes first. Both are
+    // delayed calls on the player, which the way back to the paths would drop with the player
+    // put away, leaving a dead player (or a dead train) in a run that goes on.
+    const auto playerDown = [] {
+        const PlayerStates* player = PlayerStates::Existing();
+        return player && player->isDead;
+    };
+    if (playerDown()) co_await engine::WaitWhile(playerDown);
     CompleteRoom();
 }
 

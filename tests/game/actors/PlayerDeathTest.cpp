@@ -70,6 +70,18 @@ TEST_F(PlayerDeath, TheTrainsDeathFailsTheLevelEvenWithTheRevivePerk) {
     EXPECT_TRUE(p.isDead) << "no revival beside a dead train";
 }
 
+TEST_F(PlayerDeath, ATrainThatDiesWhileThePlayerIsDownFailsTheLevelInsteadOfTheRevival) {
+    perks->SetPerkUsage(PerkType::Revive, 1);
+    PlayerStates& p = MakePlayer();
+    TrainStates& train = engine_->scene().CreateObject("Train").AddComponent<TrainStates>();
+    p.Die();
+    Seconds(2.0);
+    train.Die();
+    Seconds(2.1);
+    EXPECT_EQ(game->GameState(), GameStates::GameOver) << "at the revival's time";
+    EXPECT_TRUE(p.isDead);
+}
+
 TEST_F(PlayerDeath, AResumeWhileDeadLeavesThePlayerDownUntilItsRevival) {
     perks->SetPerkUsage(PerkType::Revive, 1);
     PlayerStates& p = MakePlayer();

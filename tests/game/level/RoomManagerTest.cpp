@@ -13,6 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/actors/PlayerStates.h"
 #include "game/enemies/EnemiesData.h"
 #include "game/enemies/EnemyAIController.h"
 #include "game/enemies/EnemyResourcesManager.h"
@@ -153,6 +154,24 @@ TEST_F(RoomRun, TheNextWaveComesThreeSecondsAfterTheLastDeathAndTheRoomCompletes
 
     TransitionScreen::OnHoldDurationComplete.Raise();
     EXPECT_EQ(game->GameState(), GameStates::PathSelection) << "the next hold returns to the paths";
+}
+
+// The last kill lands as the player goes down (with the train, or alone): the
+// way back to the paths would put the player away and drop its pending failure.
+TEST_F(RoomRun, ARoomIsNotWonWhileItsPlayerIsDown) {
+    PlayerStates& player = engine_->scene().CreateObject("Player").AddComponent<PlayerStates>();
+    Enter(Room("Ambush"));
+    engine_->RunSeconds(3.5);
+    KillAll();
+    engine_->RunSeconds(3.5);
+    ASSERT_EQ(manager->GetCurrentWave(), 1);
+    player.Die();
+    KillAll();
+    engine_->RunSeconds(2.0);
+    EXPECT_FALSE(manager->IsRoomCompleted());
+    engine_->RunSeconds(1.5);
+    EXPECT_EQ(game->GameState(), GameStates::GameOver);
+    EXPECT_FALSE(manager->IsRoomCompleted());
 }
 
 TEST_F(RoomRun, EnemiesCountOnceEvenWhenTheyDieTogetherOrVanishWithoutDying) {
