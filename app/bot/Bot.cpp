@@ -195,6 +195,7 @@ Vec2 Bot::Steer(const Json& view, double seconds) {
         room_ = roomName;
         home_ = at;
         detourUntil_ = -1.0;
+        lastSeen_.reset();
     }
     Vec2 way = AroundHazards(view, at, Wanted(view, at, seconds));
     if (const Vec2 dodge = Dodge(view, at); glm::length(dodge) > kBotTiny) way = dodge;
@@ -249,7 +250,9 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
         const float d = glm::distance(at, where);
         // A boss hits hardest up close: kept at the edge of the gun's reach.
         const bool boss = JsonField(zombie, "rank") == "Boss";
-        const float keepOff = boss ? std::max(backOff, settings_.bossBackOffWithin) : backOff;
+        // Kept off beyond its gun's reach it would never shoot: hurt, or before a boss, with a short gun.
+        const float keepOff = std::min(boss ? std::max(backOff, settings_.bossBackOffWithin) : backOff,
+                                       settings_.backOffReachShare * range);
         if (d < keepOff) away += Unit(at - where) * (keepOff - d);
         const bool atTrain = trainShown && std::abs(where.x - train.x) < settings_.trainSideWithin;
         const float score = atTrain ? d * settings_.trainSideWeight : d;
@@ -265,12 +268,20 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
     if (trainShown) post = home_ + (train - home_) * settings_.waitTowardTrain;
     if (glm::length(away) > kBotTiny) return Unit(Unit(away) + Unit(post - at) * settings_.backOffTowardPost);
     if (std::isfinite(best)) {
+        lastSeen_ = target;
+        lastSeenAt_ = seconds;
         // Round the train only after a while with nothing in reach from this side.
         if (nearest <= range) inReachAt_ = seconds;
         const bool roundTrain = seconds - inReachAt_ > settings_.roundTrainAfter;
         return nearest > standAt ? Toward(view, at, target, roundTrain ? standAt : kBotEverywhere) : Vec2(0.0f);
     }
-    // Nothing in sight: wait by the train, or go looking while the room display still counts zombies.
+    // Nothing in sight: wait by the train, or go looking while the room display still counts zombies,
+    // first for a while where one was last seen (going round the train can take it out of sight).
+    if (ZombiesLeft(view) == 0 || seconds - lastSeenAt_ > settings_.lastSeenFor ||
+        (lastSeen_ && glm::distance(at, *lastSeen_) < settings_.homeWithin)) {
+        lastSeen_.reset();
+    }
+    if (lastSeen_) return Toward(view, at, *lastSeen_);
     if (ZombiesLeft(view) > 0) {
         const Vec2 along = Vec2(0.0f, (patrolLeg_ % 2 == 0) ? settings_.searchReach : -settings_.searchReach);
         const Vec2 end = post + along;

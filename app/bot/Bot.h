@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/bot/BotSettings.h"
@@ -53,6 +54,8 @@ private:
     engine::Vec2 detour_{0.0f};
     int detours_ = 0;
     float turnSide_ = 1.0f;           // the side it last turned to round a hazard, kept so it does not waver
+    std::optional<engine::Vec2> lastSeen_;  // where its last target was seen in this room
+    double lastSeenAt_ = 0.0;               // and when
     int patrolLeg_ = 0;               // searching for zombies out of sight: which end it walks to
     double inReachAt_ = 0.0;          // when a zombie was last within the gun's range
     std::string state_;           // the game state last seen, and since when

@@ -113,6 +113,7 @@ std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& conten
     if (!Read(json, "moves", s.moves, why) || !Read(json, "decideEveryFrames", s.decideEveryFrames, why) ||
         !Read(json, "standAtRangeShare", s.standAtRangeShare, why) ||
         !Read(json, "backOffWithin", s.backOffWithin, why) || !Read(json, "hurtBelow", s.hurtBelow, why) ||
+        !Read(json, "backOffReachShare", s.backOffReachShare, why) ||
         !Read(json, "bossStandAtRangeShare", s.bossStandAtRangeShare, why) ||
         !Read(json, "bossBackOffWithin", s.bossBackOffWithin, why) ||
         !Read(json, "backOffTowardPost", s.backOffTowardPost, why) ||
@@ -120,6 +121,7 @@ std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& conten
         !Read(json, "trainClearance", s.trainClearance, why) || !Read(json, "roundTrainAfter", s.roundTrainAfter, why) ||
         !Read(json, "trainBodyWithin", s.trainBodyWithin, why) || !Read(json, "homeWithin", s.homeWithin, why) ||
         !Read(json, "waitTowardTrain", s.waitTowardTrain, why) || !Read(json, "searchReach", s.searchReach, why) ||
+        !Read(json, "lastSeenFor", s.lastSeenFor, why) ||
         !Read(json, "hazardRadius", s.hazardRadius, why) ||
         !Read(json, "triggeredHazardRadius", s.triggeredHazardRadius, why) ||
         !Read(json, "stuckSeconds", s.stuckSeconds, why) || !Read(json, "dodgeWithin", s.dodgeWithin, why) ||
@@ -133,6 +135,9 @@ std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& conten
     if (s.decideEveryFrames < 1 || s.decideEveryFrames > 600) return fail("'decideEveryFrames' must be 1 to 600");
     if (!(s.standAtRangeShare > 0.0f && s.standAtRangeShare <= 1.0f)) {
         return fail("'standAtRangeShare' must be above 0 and at most 1");
+    }
+    if (!(s.backOffReachShare > 0.0f && s.backOffReachShare <= 1.0f)) {
+        return fail("'backOffReachShare' must be above 0 and at most 1");
     }
     return s;
 }

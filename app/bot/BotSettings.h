@@ -19,6 +19,7 @@ struct BotSettings {
     float bossStandAtRangeShare = 0.95f;  // a boss is fought from further off
     float bossBackOffWithin = 9.0f;
     float hurtBelow = 0.4f;            // with less health than this share, twice as far
+    float backOffReachShare = 0.9f;    // but never further than this share of its gun's range, or it could not shoot
     float backOffTowardPost = 0.5f;    // backing off also leans this much towards its post, out of corners
     float trainSideWithin = 4.0f;      // a zombie this near the train's line is at the train
     float trainSideWeight = 0.6f;      // its distance counts this much when choosing a target
@@ -27,7 +28,8 @@ struct BotSettings {
     float trainBodyWithin = 1.8f;      // a step ending this near the train's line walks into it
     float homeWithin = 1.5f;           // with nothing to shoot, goes back near where the room began
     float waitTowardTrain = 0.5f;      // ... this share of the way from there to the train
-    float searchReach = 16.0f;         // zombies counted but out of sight: walks this far each way along the train
+    float lastSeenFor = 5.0f;          // zombies counted but out of sight: first walks this long to where it last saw one,
+    float searchReach = 16.0f;         // then this far each way along the train
     std::map<std::string, float> hazardRadius;  // by hazard kind: Acid, Mine, Barrel, Bomb
     float triggeredHazardRadius = 5.0f;         // a prop counting down to its blast
     float dodgeWithin = 0.0f;          // steps off the line of enemy shots this near (0: never dodges)

@@ -39,6 +39,7 @@ TEST_F(BotFiles, BadBotsAreNamedWithWhatIsWrong) {
     Bot("b", R"({"moves": "yes"})");
     Bot("c", R"({"decideEveryFrames": 0})");
     Bot("d", "[]");
+    Bot("e", R"({"backOffReachShare": 0})");
     const struct {
         const char* name;
         const char* says;
@@ -47,7 +48,8 @@ TEST_F(BotFiles, BadBotsAreNamedWithWhatIsWrong) {
         {"b", "'moves' has the wrong type (string)"},
         {"c", "'decideEveryFrames' must be 1 to 600"},
         {"d", "expected an object"},
-        {"nobody", "no bot is named 'nobody'; the bots are: a, b, c, d"},
+        {"e", "'backOffReachShare' must be above 0 and at most 1"},
+        {"nobody", "no bot is named 'nobody'; the bots are: a, b, c, d, e"},
         {"../a", "no bot is named '../a'"},
     };
     for (const auto& c : cases) {

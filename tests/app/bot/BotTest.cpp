@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "app/bot/Bot.h"
@@ -158,6 +159,25 @@ TEST(Bot, WalksIntoRangeOfTheZombiesAndBacksOffFromMelee) {
     EXPECT_GT(Degrees(choice.stick), 90.0f);
 }
 
+TEST(Bot, HurtOrBeforeABossItStillKeepsWithinItsGunsReach) {
+    BotSettings settings = Good();
+    settings.backOffWithin = 5.0f;
+    settings.bossBackOffWithin = 9.0f;
+    // A short gun (8) and twice the back-off when hurt (10): it must still close in to shoot.
+    Json view = Fight({0, 0}, {Zombie(0, 9.5f)});
+    view["player"]["health"] = 30;
+    view["player"]["range"] = 8.0;
+    EXPECT_GT(Bot(settings).Decide(view, 0.0).stick.y, 0.9f);
+    // The same before a boss, whose own back-off is beyond that gun too.
+    view["player"]["health"] = 100;
+    view["zombies"][0]["rank"] = "Boss";
+    view["zombies"][0]["position"] = {0.0, 0.1, 8.5};
+    EXPECT_GT(Bot(settings).Decide(view, 0.0).stick.y, 0.9f);
+    // Within reach, it still backs off (leaning a little towards its post).
+    view["zombies"][0]["position"] = {0.0, 0.1, 6.0};
+    EXPECT_LT(Bot(settings).Decide(view, 0.0).stick.y, -0.5f);
+}
+
 TEST(Bot, TheStickFollowsTheCamera) {
     // A camera turned to look along +x: pushing up walks along +x.
     Json view = Fight({0, 0}, {Zombie(20, 0)});
@@ -197,6 +217,28 @@ TEST(Bot, GoesLookingForCountedZombiesOutOfSight) {
     Bot waiting(Good());
     const engine::Vec2 toPost = waiting.Decide(cleared, 0.0).stick;
     EXPECT_NEAR(std::abs(Degrees(toPost)), 180.0f, 1.0f);
+}
+
+TEST(Bot, GoesOnTowardAZombieItLostSightOf) {
+    // Across the train (x = -9, z -16.1 to 6.2), rounding its south end, the camera loses the zombie.
+    Bot bot(Good());
+    const auto across = [](engine::Vec2 at, Json zombies) {
+        Json view = Fight(at, std::move(zombies));
+        view["room"]["normal"] = "1";
+        view["train"]["position"] = {-9.0, 0.0, -6.0};
+        view["train"]["ends"] = {{-9.0, -16.1}, {-9.0, 6.2}};
+        return view;
+    };
+    const engine::Vec2 toSouthEnd = bot.Decide(across({-7.2f, -14.9f}, {Zombie(-25.8f, 7.5f)}), 10.0).stick;
+    ASSERT_LT(toSouthEnd.y, -0.5f) << "round the train's nearer end";
+    // Out of sight a moment later: on round the end, not off along the train to search.
+    EXPECT_LT(bot.Decide(across({-7.4f, -15.6f}, Json::array()), 10.1).stick.y, -0.5f);
+    // Round the end, straight for where it was seen...
+    EXPECT_LT(bot.Decide(across({-8.0f, -18.0f}, Json::array()), 12.0).stick.x, -0.4f);
+    // ... but not for ever (it may have walked off, or stand in a hazard): then the search along the train.
+    const engine::Vec2 search = bot.Decide(across({-6.0f, -20.0f}, Json::array()), 16.0).stick;
+    EXPECT_NEAR(search.x, 0.0f, 0.2f);
+    EXPECT_GT(search.y, 0.9f);
 }
 
 TEST(Bot, TurnsAsideWhenPushingGetsItNowhere) {
@@ -276,6 +318,8 @@ struct StandOffCase {
     engine::Vec2 player;
     engine::Vec2 zombie;  // a thrower standing off, out of the gun's reach
 };
+
+void PrintTo(const StandOffCase& c, std::ostream* os) { *os << c.name; }
 
 class StandOff : public ::testing::TestWithParam<StandOffCase> {};
 
