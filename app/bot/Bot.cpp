@@ -1,6 +1,7 @@
 #include "app/bot/Bot.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -21,6 +22,8 @@ constexpr float kBotStuckDistance = 0.3f;
 constexpr double kBotDetourSeconds = 0.5;
 constexpr double kBotSameTapSeconds = 1.0;
 constexpr float kBotEverywhere = 1e9f;  // a reach that never rounds the train
+constexpr float kBotClearingStep = 0.5f;  // a way round the train moves out of a hazard by this much at a time
+constexpr int kBotClearingSteps = 20;
 
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -91,6 +94,35 @@ bool TrainEnds(const Json& view, Vec2& a, Vec2& b) {
     a = Vec2(ends[0][0].get<float>(), ends[0][1].get<float>());
     b = Vec2(ends[1][0].get<float>(), ends[1][1].get<float>());
     return true;
+}
+
+struct Circle {
+    Vec2 centre;
+    float radius;
+};
+
+// The hazards it keeps away from, as circles on the ground.
+std::vector<Circle> HazardCircles(const Json& view, const BotSettings& settings) {
+    std::vector<Circle> circles;
+    for (const Json& hazard : JsonField(view, "hazards")) {
+        Vec2 where;
+        if (!Ground(JsonField(hazard, "position"), where)) continue;
+        const Json& kind = JsonField(hazard, "kind");
+        float radius = 0.0f;
+        if (JsonField(hazard, "state") == "triggered") {
+            radius = settings.triggeredHazardRadius;
+        } else if (kind.is_string()) {
+            const auto it = settings.hazardRadius.find(kind.get<std::string>());
+            if (it != settings.hazardRadius.end()) radius = it->second;
+        }
+        if (radius > 0.0f) circles.push_back({where, radius});
+    }
+    return circles;
+}
+
+bool InsideAny(Vec2 p, const std::vector<Circle>& circles) {
+    return std::any_of(circles.begin(), circles.end(),
+                       [p](const Circle& c) { return glm::distance(p, c.centre) < c.radius; });
 }
 
 }  // namespace
@@ -293,12 +325,22 @@ Vec2 Bot::Wanted(const Json& view, Vec2 at, double seconds) {
 
 Vec2 Bot::Waypoint(const Json& view, Vec2 at, Vec2 goal, float reach) const {
     Vec2 a, b;
-    if (!TrainEnds(view, a, b) || !SegmentsCross(at, goal, a, b)) return goal;
+    if (!TrainEnds(view, a, b)) return goal;
+    // The ways round the train's ends: a little past each, and past a hazard lying
+    // there (a barrel by the end would hold it circling for good).
+    const Vec2 along = Unit(b - a);
+    const std::vector<Circle> hazards = HazardCircles(view, settings_);
+    const auto pastHazards = [&hazards](Vec2 p, Vec2 outward) {
+        for (int step = 0; step < kBotClearingSteps && InsideAny(p, hazards); ++step) p += outward * kBotClearingStep;
+        return p;
+    };
+    const Vec2 aroundA = pastHazards(a - along * settings_.trainClearance, -along);
+    const Vec2 aroundB = pastHazards(b + along * settings_.trainClearance, along);
+    // Straight on unless the train, out to those ways round, stands between; a line
+    // that only grazes an end would swing it back and forth there.
+    if (!SegmentsCross(at, goal, aroundA, aroundB)) return goal;
     // Near enough the train to be shot from this side of it: straight on.
     if (DistanceToSegment(goal, a, b) + settings_.trainClearance < reach) return goal;
-    // The train stands between: round its nearer end, a little past it.
-    const Vec2 along = Unit(b - a);
-    const Vec2 aroundA = a - along * settings_.trainClearance, aroundB = b + along * settings_.trainClearance;
     const float viaA = glm::distance(at, aroundA) + glm::distance(aroundA, goal);
     const float viaB = glm::distance(at, aroundB) + glm::distance(aroundB, goal);
     return viaA < viaB ? aroundA : aroundB;
@@ -327,24 +369,7 @@ Vec2 Bot::Dodge(const Json& view, Vec2 at) const {
 }
 
 Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) {
-    struct Circle {
-        Vec2 centre;
-        float radius;
-    };
-    std::vector<Circle> circles;
-    for (const Json& hazard : JsonField(view, "hazards")) {
-        Vec2 where;
-        if (!Ground(JsonField(hazard, "position"), where)) continue;
-        const Json& kind = JsonField(hazard, "kind");
-        float radius = 0.0f;
-        if (JsonField(hazard, "state") == "triggered") {
-            radius = settings_.triggeredHazardRadius;
-        } else if (kind.is_string()) {
-            const auto it = settings_.hazardRadius.find(kind.get<std::string>());
-            if (it != settings_.hazardRadius.end()) radius = it->second;
-        }
-        if (radius > 0.0f) circles.push_back({where, radius});
-    }
+    const std::vector<Circle> circles = HazardCircles(view, settings_);
     // Inside one: straight out.
     Vec2 out(0.0f);
     for (const Circle& c : circles) {
@@ -360,9 +385,7 @@ Vec2 Bot::AroundHazards(const Json& view, Vec2 at, Vec2 way) {
         trainShown ? std::min(settings_.trainBodyWithin, DistanceToSegment(at, trainA, trainB)) : 0.0f;
     const auto clear = [&](Vec2 direction, bool turned) {
         const Vec2 ahead = at + direction * kBotHazardLookAhead;
-        for (const Circle& c : circles) {
-            if (glm::distance(ahead, c.centre) < c.radius) return false;
-        }
+        if (InsideAny(ahead, circles)) return false;
         return !turned || !trainShown || DistanceToSegment(ahead, trainA, trainB) >= trainKept;
     };
     if (clear(way, false)) return way;

@@ -241,6 +241,21 @@ TEST(Bot, GoesOnTowardAZombieItLostSightOf) {
     EXPECT_GT(search.y, 0.9f);
 }
 
+TEST(Bot, RoundsTheTrainsEndPastABarrelThereEvenWhenItsLineOnlyGrazesTheEnd) {
+    BotSettings settings = Good();
+    settings.hazardRadius["Barrel"] = 4.0f;
+    // Just past the train's south end (z = -16.1), a barrel beside it; the zombie far up the other side.
+    Json view = Fight({-8.2f, -18.9f}, {Zombie(-22.1f, 19.1f)},
+                      {{{"kind", "Barrel"}, {"position", {-12.0, 0.0, -17.0}}, {"state", "ready"}}});
+    view["train"]["position"] = {-9.0, 0.0, -6.0};
+    view["train"]["ends"] = {{-9.0, -16.1}, {-9.0, 6.2}};
+    // Long out of reach, so it rounds the train: on south, round the barrel's circle,
+    // not back north-east along the end, where the straight line grazes it.
+    const engine::Vec2 stick = Bot(settings).Decide(view, 10.0).stick;
+    EXPECT_LT(stick.y, -0.5f);
+    EXPECT_LT(stick.x, 0.0f);
+}
+
 TEST(Bot, TurnsAsideWhenPushingGetsItNowhere) {
     Bot bot(Good());
     const Json view = Fight({0, 0}, {Zombie(0, 20)});
