@@ -38,12 +38,19 @@ engine::Vec3 DirectionBetween(const engine::Vec3& from, const engine::Vec3& to) 
     return glm::length(d) > 0.00001f ? glm::normalize(d) : engine::Vec3(0.0f);
 }
 
-// The velocity that carries a throw from `from` to `to` under the world's gravity.
+// The velocity that carries a throw from `from` to `to` under the world's gravity:
+// launched at 45 degrees, the angle that needs the least speed, √(distance × g).
+// Thrown flat at that speed it would fall short after a few metres.
 engine::Vec3 ThrowVelocity(const engine::Vec3& from, const engine::Vec3& to) {
-    const engine::Vec3 d = to - from;
+    engine::Vec3 d = to - from;
     const float distance = glm::length(d);
     if (distance < 0.00001f) return engine::Vec3(0.0f);
-    return d / distance * std::sqrt(distance * glm::length(engine::Physics::gravity()));
+    d.y = 0.0f;
+    const float across = glm::length(d);
+    const float speed = std::sqrt(distance * glm::length(engine::Physics::gravity()));
+    if (across < 0.00001f) return engine::Vec3(0.0f, speed, 0.0f);
+    constexpr float kHalfRoot2 = 0.70710678f;
+    return (d / across + engine::Vec3(0.0f, 1.0f, 0.0f)) * (kHalfRoot2 * speed);
 }
 
 }  // namespace

@@ -131,8 +131,14 @@ TEST_F(EnemyAttacks, AThrowerStartingAThrowAtTheTrainIsOnItBeforeTheThrowableFli
     engine::GameObject* thrown = engine_->scene().Find("Boulder");
     ASSERT_NE(thrown, nullptr);
     const engine::Vec3 v = thrown->GetComponent<engine::Rigidbody>()->velocity();
-    const float d = glm::distance(e.transform().position(), e.ClosestPointOnTrain());
-    EXPECT_NEAR(glm::length(v), std::sqrt(d * 9.81f), 0.05f) << "the throw's speed reaches the train";
+    const engine::Vec3 from = e.transform().position();
+    const engine::Vec3 to = e.ClosestPointOnTrain();
+    const float d = glm::distance(from, to);
+    EXPECT_NEAR(glm::length(v), std::sqrt(d * 9.81f), 0.05f) << "the least speed that reaches the train";
+    // Thrown up at 45 degrees, it comes down on the train, not short of it.
+    const float flight = 2.0f * v.y / 9.81f;
+    const engine::Vec2 lands = engine::Vec2(from.x, from.z) + engine::Vec2(v.x, v.z) * flight;
+    EXPECT_NEAR(glm::distance(lands, engine::Vec2(to.x, to.z)), 0.0f, 0.1f) << "from " << d << " away";
     EXPECT_EQ(thrown->GetComponent<ExplosiveProps>()->targetedObject, Target::Train);
 }
 
