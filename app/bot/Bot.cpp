@@ -1,10 +1,10 @@
 #include "app/bot/Bot.h"
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "app/bot/JsonField.h"
 
