@@ -139,6 +139,7 @@ std::optional<BotSettings> BotSettings::Load(const std::filesystem::path& conten
     if (!(s.backOffReachShare > 0.0f && s.backOffReachShare <= 1.0f)) {
         return fail("'backOffReachShare' must be above 0 and at most 1");
     }
+    if (!(s.lastSeenFor >= 0.0f)) return fail("'lastSeenFor' must be 0 or more");
     return s;
 }
 

@@ -40,6 +40,7 @@ TEST_F(BotFiles, BadBotsAreNamedWithWhatIsWrong) {
     Bot("c", R"({"decideEveryFrames": 0})");
     Bot("d", "[]");
     Bot("e", R"({"backOffReachShare": 0})");
+    Bot("f", R"({"lastSeenFor": -1})");
     const struct {
         const char* name;
         const char* says;
@@ -49,7 +50,8 @@ TEST_F(BotFiles, BadBotsAreNamedWithWhatIsWrong) {
         {"c", "'decideEveryFrames' must be 1 to 600"},
         {"d", "expected an object"},
         {"e", "'backOffReachShare' must be above 0 and at most 1"},
-        {"nobody", "no bot is named 'nobody'; the bots are: a, b, c, d, e"},
+        {"f", "'lastSeenFor' must be 0 or more"},
+        {"nobody", "no bot is named 'nobody'; the bots are: a, b, c, d, e, f"},
         {"../a", "no bot is named '../a'"},
     };
     for (const auto& c : cases) {
